@@ -1,0 +1,18 @@
+// Chooses an entry of a control for the test script as the user's click would: a grid's row, a
+// tree's item (depth first), a combo's entry (its parent hears CBN_SELCHANGE).
+#pragma once
+
+#include "outside/pendora/ui/roteiro/passo_roteiro.h"
+
+#include <string>
+
+namespace platform::ui {
+class Wnd;
+}
+
+namespace kelvo::roteiro {
+
+// Chooses `escolha`'s entry in `controle`; empty when done, else why it cannot be.
+[[nodiscard]] std::string SelecionaEntrada(platform::ui::Wnd& controle, const Escolha& escolha);
+
+}  // namespace kelvo::roteiro
