@@ -73,7 +73,12 @@ platform::BOOL CZTFCMainFrame::CriaPaineis(int layout, std::span<const ZTFC_CLAS
                  primeiro.CreateView(0, 1, classes[1], tamanhos[1], contexto);
         break;
     }
-    if (!criado) return platform::FALSE;
+    // Splitters left counted after a failure would have their empty sizes stored over the kept
+    // ones when the frame closes.
+    if (!criado) {
+        LiberaSplitters();
+        return platform::FALSE;
+    }
     SetCentralWnd(primeiro);
     return platform::TRUE;
 }

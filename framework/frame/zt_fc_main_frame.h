@@ -37,7 +37,7 @@ public:
     // Layout 1: list (view 0) above form (view 1). Layout 2: view 0 left; right of it a second
     // splitter with view 1 above view 2. Layout 3: view 0 left of view 1. Any other layout makes
     // nothing and is TRUE; FALSE when fewer classes or sizes than views are given or a window
-    // cannot be made.
+    // cannot be made, and then no splitter is left.
     platform::BOOL CriaPaineis(int layout, std::span<const ZTFC_CLASSE_VIEW> classes,
                                std::span<const platform::ui::Size> tamanhos, platform::ui::CreateContext* contexto);
 

@@ -4,8 +4,10 @@
 #include "platform/file/file.h"
 #include "platform/system/desktop_opener.h"
 #include "platform/system/library.h"
+#include "platform/text/codepage.h"
 #include "platform/ui/window/wnd.h"
 #include "util/file/zt_path.h"
+#include "util/text/escaping.h"
 
 namespace {
 
@@ -27,11 +29,31 @@ bool PaginaExiste(const CZTString& pagina) {
     return file.Open(pagina, platform::File::modeRead | platform::File::shareDenyNone);
 }
 
+CZTString EscapaUtf8(const platform::String& texto) {
+    return ZTCodificaURL(platform::Utf8FromAnsi(texto.GetString()).c_str());
+}
+
+// The opener keeps an anchor only on a file URL: "file://", the page's path and, after "#", the
+// anchor, each escaped in UTF-8 with the path's "/" kept.
+CZTString UrlComAncora(const CZTString& pagina, const CZTString& ancora) {
+    CZTString url("file://");
+    int nInicio = 0;
+    for (int nBarra = pagina.Find('/'); nBarra >= 0; nBarra = pagina.Find('/', nInicio)) {
+        url += EscapaUtf8(pagina.Mid(nInicio, nBarra - nInicio)) + "/";
+        nInicio = nBarra + 1;
+    }
+    return url + EscapaUtf8(pagina.Mid(nInicio)) + "#" + EscapaUtf8(ancora);
+}
+
 int MostraTopico(const ZTFCTopicoAjuda& topico) {
     if (topico.arquivo.IsEmpty() || topico.link.IsEmpty()) return 0;
-    const CZTString pagina = ZTConcatenaPath(PastaDasPaginas(topico.arquivo), topico.link.GetString());
+    // A link may name a place in its page after a "#": the page alone is the file to look for.
+    const int nAncora = topico.link.Find('#');
+    const CZTString link(nAncora < 0 ? topico.link : topico.link.Left(nAncora));
+    const CZTString pagina = ZTConcatenaPath(PastaDasPaginas(topico.arquivo), link.GetString());
     if (!PaginaExiste(pagina)) return 0;
-    return platform::OpenWithDesktop(pagina) == platform::ERROR_SUCCESS ? 1 : 0;
+    const CZTString alvo = nAncora < 0 ? pagina : UrlComAncora(pagina, CZTString(topico.link.Mid(nAncora + 1)));
+    return platform::OpenWithDesktop(alvo) == platform::ERROR_SUCCESS ? 1 : 0;
 }
 
 CZTString ModuloEmExecucao() {

@@ -3,7 +3,8 @@
 // Nothing of this is compiled in: it is read from the module's context-help file, an XML file in
 // the suite's help folder (ZTGetDiretorioAjuda) named after the module's file name followed by
 // ".ContextHelp" ("Dossar.ContextHelp"). A help file "X.chm" named there is the folder "X" of HTML
-// pages beside it; a topic is a page in that folder, shown with the desktop's opener. Every
+// pages beside it; a topic is a page in that folder, shown with the desktop's opener (a topic
+// "page.htm#place" is page.htm, handed over as a file URL that keeps its anchor). Every
 // failure (no help folder, no file, unreadable XML, no entry, a missing attribute or page, a gone
 // window) shows nothing and gives 0; nothing is ever reported to the user. User-interface thread.
 #pragma once

@@ -70,8 +70,9 @@ public:
     // Focuses `pControle` through WM_NEXTDLGCTL to its parent, so the default button follows.
     static void FocaControle(platform::ui::Wnd* pControle);
     // Switches to the previous (`bAnterior`) or next page of the tab control holding the owner,
-    // or leaves the tab control at its ends; `bViaCtrl`: asked by Ctrl, which switches even at the
-    // ends; `bCircular`: wraps round. TRUE when the page or the focus moved.
+    // or leaves the tab control at its ends; `bViaCtrl`: asked by Ctrl, which never leaves it (at
+    // an end without wrap page and focus stay); `bCircular`: wraps round. TRUE when the page or
+    // the focus moved.
     platform::BOOL TrocaPagina(platform::BOOL bAnterior, platform::BOOL bViaCtrl, platform::BOOL bCircular);
 
 private:

@@ -63,12 +63,13 @@ bool CZTEnter::MudaPagina(TabCtrl& abas, bool bAnterior, bool bCircular) {
     const int nPasso = bAnterior ? -1 : 1;
     bool bEscondida = false;
     // Pages that refuse the focus are passed over, for one round at most: wrapping round, the
-    // walk ends when it comes back to the start.
+    // walk ends when it comes back to the start; without wrap it ends at either end, where the
+    // starting page keeps the focus.
     int nPasta = nInicial;
     for (int nVolta = 0; nVolta < nTotal; ++nVolta) {
         int nAlvo = nPasta + nPasso;
         if (bCircular) nAlvo = (nAlvo + nTotal) % nTotal;
-        if (nAlvo == nTotal || nAlvo == nInicial) break;
+        if (nAlvo < 0 || nAlvo == nTotal || nAlvo == nInicial) break;
         if (!bEscondida) Mostra(inicial, false);
         bEscondida = true;
         abas.SetCurSel(nAlvo);

@@ -318,8 +318,9 @@ private slots:
         QTest::addColumn<int>("pasta");
         QTest::newRow("Ctrl+PgDn") << 0 << int(Qt::Key_PageDown) << false << false << QList<int>{} << false << 1;
         QTest::newRow("Ctrl+PgUp") << 2 << int(Qt::Key_PageUp) << false << false << QList<int>{} << false << 1;
-        // Ctrl+PgDn never wraps round.
+        // Ctrl+PgDn and Ctrl+PgUp never wrap round, nor leave the tab control.
         QTest::newRow("Ctrl+PgDn on the last page") << 2 << int(Qt::Key_PageDown) << false << true << QList<int>{} << false << 2;
+        QTest::newRow("Ctrl+PgUp on the first page") << 0 << int(Qt::Key_PageUp) << false << false << QList<int>{} << false << 0;
         // Ctrl+Tab wraps only when the tab control is alone in its dialog.
         QTest::newRow("Ctrl+Tab on the last page, alone") << 2 << int(Qt::Key_Tab) << false << true << QList<int>{} << false << 0;
         QTest::newRow("Ctrl+Shift+Tab on the first page, alone") << 0 << int(Qt::Key_Tab) << true << true << QList<int>{} << false << 2;
@@ -354,6 +355,8 @@ private slots:
         // The owner, the starting page, hears of a switch by its page message.
         const int avisos = pasta == inicio ? 0 : 1;
         QCOMPARE(Pag(inicio).mensagensPagina.size(), avisos);
+        // No switch, no page passed over: the focus stays where it was, on the pages.
+        if (pasta == inicio && recusam.isEmpty()) QCOMPARE(Wnd::GetFocus(), Pag(inicio).GetDlgItem(kPrimeiro));
     }
 
     // When every page refuses the focus, the starting one too, wrapping round asks each page

@@ -1,5 +1,5 @@
-// Context help: the context-help file's look-ups, the pages handed to the desktop's opener, and
-// F1 in a program's and in a library's dialog.
+// Context help: the context-help file's look-ups, the pages handed to the desktop's opener (at an
+// anchor too), and F1 in a program's and in a library's dialog.
 #include "framework/help/zt_fc_ajuda.h"
 
 #include "platform/system/library.h"
@@ -212,6 +212,37 @@ private slots:
         const auto opened = opener.Opened(1);
         QCOMPARE(opened.size(), std::size_t{1});
         QCOMPARE(QString::fromStdString(opened[0]), Ajuda(page.toLatin1().constData()) + "\n");
+    }
+
+    // A link may name a place in its page after "#": the page alone must exist, and the opener
+    // gets the page with its anchor as a file URL, the path and the anchor escaped in UTF-8.
+    void aLinkWithAnAnchorOpensThePageThere_data() {
+        QTest::addColumn<QByteArray>("link");  // UTF-8, as in the file
+        QTest::addColumn<QString>("page");     // the file written, if any
+        QTest::addColumn<QString>("url");      // after "file://" and the help folder
+        QTest::newRow("an anchor") << QByteArray("tipo.htm#secao") << "tipos/tipo.htm" << "/tipos/tipo.htm#secao";
+        QTest::newRow("blanks and accents")
+            << QByteArray("p\xC3\xA1gina um.htm#se\xC3\xA7\xC3\xA3o 2") << QString::fromUtf8("tipos/p\xC3\xA1gina um.htm")
+            << "/tipos/p%C3%A1gina%20um.htm#se%C3%A7%C3%A3o%202";
+        QTest::newRow("a missing page") << QByteArray("tipo.htm#secao") << QString() << QString();
+    }
+    void aLinkWithAnAnchorOpensThePageThere() {
+        QFETCH(QByteArray, link);
+        QFETCH(QString, page);
+        QFETCH(QString, url);
+        // The scratch folder needs no escaping, so the expected URL can be written out.
+        const QString pasta = QString::fromStdString(environment_->Path("Ajuda"));
+        QVERIFY(QRegularExpression("^[A-Za-z0-9/._-]+$").match(pasta).hasMatch());
+        UsaPastaAjuda();
+        EscreveAjuda(Programa(), "<?xml version=\"1.0\"?>\n<a><CTipoView helpFile=\"tipos.chm\" ajudaKelvo=\"" +
+                                     link.toStdString() + "\"/></a>\n");
+        if (!page.isEmpty()) EscrevePagina(page.toUtf8().constData());
+        FakeOpener opener(environment_->Folder());
+        QCOMPARE(ZTFCAbreAjuda("CTipoView"), url.isEmpty() ? 0 : 1);
+        if (url.isEmpty()) return;
+        const auto opened = opener.Opened(1);
+        QCOMPARE(opened.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(opened[0]), "file://" + pasta + url + "\n");
     }
 
     // Every failure shows nothing and returns 0.

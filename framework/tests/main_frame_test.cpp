@@ -1,7 +1,7 @@
 // The main frames, offscreen: the placement and splitter sizes kept in the profile from one run to
-// the next, the client area of each layout, the document's start once the window shows, the save
-// results with and without a document, the suite frame's timer, bar, help and about box, and the
-// title with the company.
+// the next (and left alone by a failed pane), the client area of each layout, the document's start
+// once the window shows, the save results with and without a document, the suite frame's timer,
+// bar, help and about box, and the title with the company.
 #include "framework/app/zt_kelvo_app_info.h"
 #include "framework/application/zt_fc_acesso.h"
 #include "framework/application/zt_kelvo_app.h"
@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -60,22 +61,25 @@ public:
     ~RegistroContado() override { ++gRegistrosDestruidos; }
 };
 
-// A suite frame whose client area is CriaPaineis(layout) of numbered views at fixed sizes.
+// A suite frame whose client area is CriaPaineis(layout) of numbered views at fixed sizes; the
+// view numbered `falha`, when given, cannot be made.
 class FrameDePaineis final : public CZTKelvoMainFrame {
 public:
-    explicit FrameDePaineis(int layout) : layout_(layout) {}
+    explicit FrameDePaineis(int layout, int falha = -1) : layout_(layout), falha_(falha) {}
 
 protected:
     BOOL OnCreateClient(CreateContext* contexto) override {
-        const std::vector<ZTFC_CLASSE_VIEW> classes{[] { return new VisaoNumerada(0); },
-                                                    [] { return new VisaoNumerada(1); },
-                                                    [] { return new VisaoNumerada(2); }};
+        std::vector<ZTFC_CLASSE_VIEW> classes;
+        for (int i = 0; i < 3; ++i) {
+            classes.emplace_back([i, falha = falha_]() -> View* { return i == falha ? nullptr : new VisaoNumerada(i); });
+        }
         const std::vector<Size> tamanhos{{100, 90}, {110, 120}, {10, 10}};
         return CriaPaineis(layout_, classes, tamanhos, contexto);
     }
 
 private:
     const int layout_;
+    const int falha_;
 };
 
 // Where one view of a layout lies: splitter, row and column.
@@ -211,6 +215,27 @@ private slots:
         Fecha();
         QCOMPARE(Tamanho("Splitter-0-x"), larguraPrimeiro);
         QCOMPARE(Tamanho("Splitter-1-y"), alturaDoSegundo);
+    }
+
+    // A pane that cannot be made fails the frame's creation, which closes it: the splitters it
+    // counted must not store their empty sizes over the kept ones.
+    void aFailedPaneLeavesTheStoredSizes_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("falha");
+        QTest::newRow("1: the form") << 1 << 1;
+        QTest::newRow("2: the tree, first of all") << 2 << 0;
+        QTest::newRow("2: the form, in the second splitter") << 2 << 2;
+    }
+    void aFailedPaneLeavesTheStoredSizes() {
+        QFETCH(int, layout);
+        QFETCH(int, falha);
+        const std::vector<std::pair<const char*, int>> guardados{
+            {"Splitter-0-x", 150}, {"Splitter-0-y", 80}, {"Splitter-1-x", 70}, {"Splitter-1-y", 60}};
+        for (const auto& [entrada, tamanho] : guardados) QVERIFY(app_->WriteProfileInt("Splitter", entrada, tamanho));
+        auto* frame = new FrameDePaineis(layout, falha);
+        frame->SetGravaSplitters(1);
+        QVERIFY(!Carrega(frame, nullptr));
+        for (const auto& [entrada, tamanho] : guardados) QCOMPARE(Tamanho(entrada), tamanho);
     }
 
     // Each layout puts view i where it belongs, the first splitter as the frame's pane 0xE900 and

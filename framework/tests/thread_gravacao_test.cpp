@@ -1,7 +1,7 @@
 // The saving thread through a test subclass, and the documents' road to it: one save at a time,
-// a batch then a single record, a stop during a save, the results posted to the main window,
-// the thread started with its interfaces and window and stopped before the document forgets it,
-// the save indicator, and the wait cursor ended on every path.
+// a batch then a single record, an empty batch, a stop during a save, the results posted to the
+// main window, the thread started with its interfaces and window and stopped before the document
+// forgets it, the save indicator, and the wait cursor ended on every path.
 #include "framework/animation/zt_classe_animacao.h"
 #include "framework/app/zt_kelvo_usuario.h"
 #include "framework/application/zt_kelvo_app.h"
@@ -259,6 +259,30 @@ private slots:
         thread.AguardaOcioso();
         QCOMPARE(diario_.Linhas(), (Registro{"OnInicializaThread", "lote 3 4", "registro 5"}));
         QTRY_COMPARE(frame_->resultados, (Registro{"24 (103,3,3): 3 4", "20 (105,5,5): 5"}));
+    }
+
+    // A batch of no records is no work: woken for it, the worker saved the last single record
+    // again, and a negative count ended the process. The worker still takes the next record.
+    void anEmptyBatchSavesNothing_data() {
+        QTest::addColumn<int>("quantidade");
+        QTest::newRow("0") << 0;
+        QTest::newRow("negative") << -3;
+    }
+    void anEmptyBatchSavesNothing() {
+        QFETCH(int, quantidade);
+        ThreadDeTeste thread(diario_);
+        Inicia(thread);
+        Numero um(1);
+        thread.EnfileiraRegistro(&um);
+        thread.AguardaOcioso();
+        thread.EnfileiraLote(quantidade, new CZTFCDados*[1]{});
+        thread.AguardaOcioso();
+        QCOMPARE(diario_.Linhas(), (Registro{"OnInicializaThread", "registro 1"}));
+        Numero dois(2);
+        thread.EnfileiraRegistro(&dois);
+        thread.AguardaOcioso();
+        QCOMPARE(diario_.Linhas(), (Registro{"OnInicializaThread", "registro 1", "registro 2"}));
+        QTRY_COMPARE(frame_->resultados, (Registro{"20 (101,1,1): 1", "20 (102,2,2): 2"}));
     }
 
     // A stop during a save lets the save finish, posts nothing, and returns once the thread

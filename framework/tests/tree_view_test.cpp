@@ -1,6 +1,6 @@
 // The stand-alone tree view: date branches of short and full dates (months, optional days and
 // years, the short builder's day texts made by incrementing), items found and selected by text
-// only while the map is kept, and the tree's look.
+// only while the map is kept and only while they live, and the tree's look.
 #include "framework/view/zt_tree_view.h"
 #include "platform/ui/app/win_app.h"
 #include "util/time/short_date.h"
@@ -184,6 +184,30 @@ private slots:
         view_->SetGuardaMapa(FALSE);
         view_->InsereItem("Avulso", 0, 0);
         QCOMPARE(view_->SelecionaItemTexto("Avulso"), FALSE);
+    }
+
+    // Selecting by text reports what the selection did: an item deleted since it was recorded is
+    // not selected and its entry goes, and a selection the tree's owner keeps is no success.
+    void selectingByTextReportsWhatTheSelectionDid() {
+        TreeCtrl& tree = view_->GetTreeCtrl();
+        view_->SetGuardaMapa(TRUE);
+        const HTREEITEM pasta = view_->InsereItem("Notas", 0, 0);
+        view_->InsereItem("Recibo", 0, 0, pasta);
+        const HTREEITEM avulso = view_->InsereItem("Avulso", 0, 0);
+        QCOMPARE(view_->SelecionaItemTexto("Avulso"), TRUE);
+        QVERIFY(tree.DeleteItem(pasta));
+        QCOMPARE(view_->SelecionaItemTexto("Recibo"), FALSE);
+        QCOMPARE(tree.GetSelectedItem(), avulso);
+        HTREEITEM achado = nullptr;
+        QCOMPARE(view_->BuscaItemTexto("Recibo", achado), FALSE);
+        // The text comes back with a new item.
+        const HTREEITEM novo = view_->InsereItem("Recibo", 0, 0);
+        QCOMPARE(view_->SelecionaItemTexto("Recibo"), TRUE);
+        QCOMPARE(tree.GetSelectedItem(), novo);
+
+        tree.SetSelectionHandlers([](HTREEITEM, HTREEITEM) { return TRUE; }, {});
+        QCOMPARE(view_->SelecionaItemTexto("Avulso"), FALSE);
+        QCOMPARE(tree.GetSelectedItem(), novo);
     }
 };
 

@@ -69,6 +69,12 @@ void CZTFCThreadGravacao::EnfileiraRegistro(CZTFCDados* registro) {
 }
 
 void CZTFCThreadGravacao::EnfileiraLote(std::int32_t quantidade, CZTFCDados** registros) {
+    // An empty batch is no work: woken for it, the worker would take the last single record for
+    // the work and save it again, and a negative count would size the result's array from it.
+    if (quantidade <= 0) {
+        ZTFCLiberaLote(quantidade, registros);
+        return;
+    }
     m_eventoOcioso.Wait();
     LiberaLote();
     m_nQuantidadeLote = quantidade;

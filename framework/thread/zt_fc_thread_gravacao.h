@@ -53,7 +53,8 @@ public:
     // worker.
     virtual void EnfileiraRegistro(CZTFCDados* registro);
     // Waits until idle, then takes `quantidade` records and their new[] array (owned from now
-    // on; the previous batch goes) and wakes the worker.
+    // on; the previous batch goes) and wakes the worker. A count of 0 or less only frees the
+    // array (not the records it might hold) and neither waits nor wakes the worker.
     virtual void EnfileiraLote(std::int32_t quantidade, CZTFCDados** registros);
     // The save of one record; all zeros here.
     virtual ZTFC_STATUS_GRAVACAO GravaRegistro(CZTFCDados* registro);

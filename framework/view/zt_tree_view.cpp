@@ -63,12 +63,16 @@ platform::BOOL CZTTreeView::BuscaItemTexto(const char* texto, HTREEITEM& item) c
 }
 
 platform::BOOL CZTTreeView::SelecionaItemTexto(const char* texto) {
-    HTREEITEM item = nullptr;
-    if (!BuscaItemTexto(texto, item)) return FALSE;
+    const auto achado = m_MapaTextos.find(texto);
+    if (achado == m_MapaTextos.end()) return FALSE;
     platform::ui::TreeCtrl& tree = GetTreeCtrl();
-    tree.EnsureVisible(item);
-    tree.SelectItem(item);
-    return TRUE;
+    // A handle names nothing once its item is deleted (and is never given to another item): the
+    // entry goes with its item.
+    if (!tree.EnsureVisible(achado->second)) {
+        m_MapaTextos.erase(achado);
+        return FALSE;
+    }
+    return tree.SelectItem(achado->second);
 }
 
 HTREEITEM CZTTreeView::InsereNo(const char* texto, HTREEITEM pai) { return InsereItem(texto, 0, 0, pai, TVI_LAST); }

@@ -47,7 +47,9 @@ public:
                                        platform::ui::HTREEITEM depois = platform::ui::TVI_LAST);
     // The item recorded under `texto`; FALSE (item untouched) when there is none.
     platform::BOOL BuscaItemTexto(const char* texto, platform::ui::HTREEITEM& item) const;
-    // Shows and selects the item recorded under `texto`; FALSE when there is none.
+    // Shows and selects the item recorded under `texto`: TRUE when it is selected; FALSE when
+    // there is none, when it has been deleted since (its entry goes) or when the tree's owner kept
+    // the selection where it was.
     platform::BOOL SelecionaItemTexto(const char* texto);
 
     // Build a branch: root, then (with years) yyyy items, mm/yy or mm/yyyy month items and (with
