@@ -142,6 +142,8 @@ void CZTFCDocument::SetRegistroAtual(CZTFCDados* registro) {
 
 const void* CZTFCDocument::GetRegistro(int) { return nullptr; }
 
+std::shared_ptr<const void> CZTFCDocument::CopiaRegistro(int) { return nullptr; }
+
 void CZTFCDocument::OnResultadoGravacao(ZTFC_BLOCO_RESULTADO* bloco) {
     if (!AvisaResultadoGravacao(bloco)) return;
     const std::unique_ptr<ZTFC_BLOCO_RESULTADO> dono(bloco);

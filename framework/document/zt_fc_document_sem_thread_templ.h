@@ -13,6 +13,8 @@
 #include "framework/view/zt_fc_blocos.h"
 #include "platform/ui/app/wait_cursor.h"
 
+#include <memory>
+
 template <class TDoc, class TRegistro, class TDados>
 class CZTFCDocumentSemThreadTempl : public TDoc {
     using THolder = CZTFCDadosClasseTempl<TDados>;
@@ -40,6 +42,12 @@ public:
 
     // The record source's value of list item `indice`.
     [[nodiscard]] const void* GetRegistro(int indice) override { return m_registros.GetRegistro(indice); }
+    // A copy of that value, kept apart from the cache's slots.
+    [[nodiscard]] std::shared_ptr<const void> CopiaRegistro(int indice) override {
+        const TDados* registro = m_registros.GetRegistro(indice);
+        if (!registro) return nullptr;
+        return std::make_shared<const TDados>(*registro);
+    }
 
     // Keeps the record source in step with a saved holder: a record that existed is refreshed
     // in the cache, a new one joins the end of the list and the cache.
