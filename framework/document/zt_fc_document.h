@@ -91,7 +91,7 @@ public:
 
     // Save hooks, reached through hint 3: a single save or a batch ended with status 0 or with a
     // positive `status`. Empty here but OnLoteGravadoAviso, which makes the selection copies of
-    // the saved records.
+    // the saved records (a null entry selects nothing).
     virtual void OnRegistroGravado(CZTFCDados* registro);
     virtual void OnLoteGravado(std::int32_t quantidade, CZTFCDados** registros);
     virtual void OnRegistroGravadoAviso(CZTFCDados* registro, std::int32_t status);
