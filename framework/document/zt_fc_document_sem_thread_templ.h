@@ -23,18 +23,18 @@ public:
     CZTFCDocumentSemThreadTempl() { this->SetRegistroAtual(new THolder); }
 
     // Saves the current record now and hands the result to OnResultadoGravacao; the wait cursor
-    // ends on every path, also when that throws.
+    // ends and the save indicator goes back to idle on every path, also when either throws.
     void GravaAtual() {
         const platform::ui::WaitCursor espera;
-        ZTSetIndicadorStatusBar(2);
+        IndicadorOcupado indicador;
         const ZTFC_STATUS_GRAVACAO status = GravaRegistro(this->GetRegistroAtual());
-        auto* bloco = new ZTFC_BLOCO_GRAVADO;
+        auto bloco = std::make_unique<ZTFC_BLOCO_GRAVADO>();
         bloco->lStatus = status.lStatus;
         bloco->lSubCodigo = status.lSubCodigo;
         bloco->pExtra = status.pExtra;
         bloco->pRegistro = this->GetRegistroAtual() ? this->GetRegistroAtual()->Clone() : nullptr;
-        ZTSetIndicadorStatusBar(0);
-        this->OnResultadoGravacao(bloco);
+        indicador.Libera();
+        this->OnResultadoGravacao(bloco.release());
     }
 
     // The synchronous save of the current record.
@@ -73,4 +73,24 @@ public:
 
 protected:
     TRegistro m_registros;
+
+private:
+    // The status bar's save indicator busy (2) from construction until Libera or the end of the
+    // scope, whichever comes first; then idle (0).
+    class IndicadorOcupado {
+    public:
+        IndicadorOcupado() { ZTSetIndicadorStatusBar(2); }
+        ~IndicadorOcupado() { Libera(); }
+        IndicadorOcupado(const IndicadorOcupado&) = delete;
+        IndicadorOcupado& operator=(const IndicadorOcupado&) = delete;
+
+        void Libera() {
+            if (!m_bOcupado) return;
+            m_bOcupado = false;
+            ZTSetIndicadorStatusBar(0);
+        }
+
+    private:
+        bool m_bOcupado = true;
+    };
 };
