@@ -130,10 +130,11 @@ void CZTFCDocument::SetRegistroAtual(CZTFCDados* registro) {
     const bool haviaAtual = m_pRegistroAtual != nullptr;
     m_pRegistroAtual.reset();
     if (GetMultiSelecao()) {
-        // The selection keeps the given record itself; the current record is a copy of it.
+        // The selection keeps the given record itself; the current record is a copy of it. No
+        // record selects nothing: the selection's records are cloned and read without a check.
         m_pRegistroAtual.reset(registro ? registro->Clone() : nullptr);
         LimpaSelecao();
-        m_selecao.emplace_back(registro);
+        if (registro) m_selecao.emplace_back(registro);
     } else {
         m_pRegistroAtual.reset(registro);
     }
@@ -141,6 +142,8 @@ void CZTFCDocument::SetRegistroAtual(CZTFCDados* registro) {
 }
 
 const void* CZTFCDocument::GetRegistro(int) { return nullptr; }
+
+std::shared_ptr<const void> CZTFCDocument::CopiaRegistro(int) { return nullptr; }
 
 void CZTFCDocument::OnResultadoGravacao(ZTFC_BLOCO_RESULTADO* bloco) {
     if (!AvisaResultadoGravacao(bloco)) return;
@@ -271,7 +274,10 @@ void CZTFCDocument::OnRegistroGravadoAviso(CZTFCDados*, std::int32_t) {}
 void CZTFCDocument::OnLoteGravadoAviso(std::int32_t quantidade, CZTFCDados** registros, std::int32_t status) {
     if (status < 0) return;
     LimpaSelecao();
-    for (std::int32_t i = 0; i < quantidade; ++i) m_selecao.emplace_back(registros[i]->Clone());
+    // A batch queued while nothing was current holds no record there; it selects nothing.
+    for (std::int32_t i = 0; i < quantidade; ++i) {
+        if (registros[i]) m_selecao.emplace_back(registros[i]->Clone());
+    }
 }
 
 // Every selected record goes; one row's record becomes current, or each of several rows' records

@@ -65,6 +65,10 @@ public:
     virtual void GravaSelecao();
     // The record value of list item `indice`; null here (the record cache's documents answer).
     [[nodiscard]] virtual const void* GetRegistro(int indice);
+    // A copy of that value the caller keeps, unchanged by later reads that reuse the record
+    // cache's slots; null when GetRegistro has none. A document that answers GetRegistro answers
+    // this too (null here).
+    [[nodiscard]] virtual std::shared_ptr<const void> CopiaRegistro(int indice);
     // A save's result block (owned): the views hear hint 3, then the block goes with what it
     // owns; a block of another kind is left alone. A negative status then throws CZTFCException
     // (status, subcode, line 330 for one record or 351 for a batch, "ZTFCDocument.cpp").
@@ -87,7 +91,7 @@ public:
 
     // Save hooks, reached through hint 3: a single save or a batch ended with status 0 or with a
     // positive `status`. Empty here but OnLoteGravadoAviso, which makes the selection copies of
-    // the saved records.
+    // the saved records (a null entry selects nothing).
     virtual void OnRegistroGravado(CZTFCDados* registro);
     virtual void OnLoteGravado(std::int32_t quantidade, CZTFCDados** registros);
     virtual void OnRegistroGravadoAviso(CZTFCDados* registro, std::int32_t status);

@@ -13,6 +13,8 @@
 #include "framework/view/zt_fc_blocos.h"
 #include "platform/ui/app/wait_cursor.h"
 
+#include <memory>
+
 template <class TDoc, class TRegistro, class TDados>
 class CZTFCDocumentSemThreadTempl : public TDoc {
     using THolder = CZTFCDadosClasseTempl<TDados>;
@@ -21,18 +23,18 @@ public:
     CZTFCDocumentSemThreadTempl() { this->SetRegistroAtual(new THolder); }
 
     // Saves the current record now and hands the result to OnResultadoGravacao; the wait cursor
-    // ends on every path, also when that throws.
+    // ends and the save indicator goes back to idle on every path, also when either throws.
     void GravaAtual() {
         const platform::ui::WaitCursor espera;
-        ZTSetIndicadorStatusBar(2);
+        IndicadorOcupado indicador;
         const ZTFC_STATUS_GRAVACAO status = GravaRegistro(this->GetRegistroAtual());
-        auto* bloco = new ZTFC_BLOCO_GRAVADO;
+        auto bloco = std::make_unique<ZTFC_BLOCO_GRAVADO>();
         bloco->lStatus = status.lStatus;
         bloco->lSubCodigo = status.lSubCodigo;
         bloco->pExtra = status.pExtra;
         bloco->pRegistro = this->GetRegistroAtual() ? this->GetRegistroAtual()->Clone() : nullptr;
-        ZTSetIndicadorStatusBar(0);
-        this->OnResultadoGravacao(bloco);
+        indicador.Libera();
+        this->OnResultadoGravacao(bloco.release());
     }
 
     // The synchronous save of the current record.
@@ -40,6 +42,12 @@ public:
 
     // The record source's value of list item `indice`.
     [[nodiscard]] const void* GetRegistro(int indice) override { return m_registros.GetRegistro(indice); }
+    // A copy of that value, kept apart from the cache's slots.
+    [[nodiscard]] std::shared_ptr<const void> CopiaRegistro(int indice) override {
+        const TDados* registro = m_registros.GetRegistro(indice);
+        if (!registro) return nullptr;
+        return std::make_shared<const TDados>(*registro);
+    }
 
     // Keeps the record source in step with a saved holder: a record that existed is refreshed
     // in the cache, a new one joins the end of the list and the cache.
@@ -65,4 +73,24 @@ public:
 
 protected:
     TRegistro m_registros;
+
+private:
+    // The status bar's save indicator busy (2) from construction until Libera or the end of the
+    // scope, whichever comes first; then idle (0).
+    class IndicadorOcupado {
+    public:
+        IndicadorOcupado() { ZTSetIndicadorStatusBar(2); }
+        ~IndicadorOcupado() { Libera(); }
+        IndicadorOcupado(const IndicadorOcupado&) = delete;
+        IndicadorOcupado& operator=(const IndicadorOcupado&) = delete;
+
+        void Libera() {
+            if (!m_bOcupado) return;
+            m_bOcupado = false;
+            ZTSetIndicadorStatusBar(0);
+        }
+
+    private:
+        bool m_bOcupado = true;
+    };
 };

@@ -25,10 +25,30 @@ std::vector<CZTFCDados*> Ponteiros(const std::vector<std::unique_ptr<CZTFCDados>
     return ponteiros;
 }
 
-// The update handlers of `janela`'s controls, and of every page's, down the nested tab controls.
+// A page's route for its controls' update handlers: the page's own first, then the route of the
+// window that holds it, so a page handles its own buttons and leaves the rest to the form.
+class RotaDaPagina final : public platform::ui::CmdTarget {
+public:
+    RotaDaPagina(Wnd& pagina, platform::ui::CmdTarget& externa) : m_pagina(pagina), m_externa(externa) {}
+
+    BOOL OnCmdMsg(platform::UINT id, int code, platform::ui::CmdUI* cmdUI) override {
+        if (m_pagina.OnCmdMsg(id, code, cmdUI)) return TRUE;
+        return m_externa.OnCmdMsg(id, code, cmdUI);
+    }
+
+private:
+    Wnd& m_pagina;
+    platform::ui::CmdTarget& m_externa;
+};
+
+// The update handlers of `janela`'s controls through `alvo`, and of every page's through the
+// page's own route, down the nested tab controls.
 void AtualizaControles(Wnd& janela, platform::ui::CmdTarget& alvo) {
     janela.UpdateDialogControls(&alvo, FALSE);
-    for (Wnd* pagina : ZTFCGetPaginas(janela)) AtualizaControles(*pagina, alvo);
+    for (Wnd* pagina : ZTFCGetPaginas(janela)) {
+        RotaDaPagina rota(*pagina, alvo);
+        AtualizaControles(*pagina, rota);
+    }
 }
 
 }  // namespace

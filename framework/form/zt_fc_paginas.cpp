@@ -16,6 +16,21 @@ TabCtrl* PrimeiroTabCtrl(const Wnd& janela) {
     return nullptr;
 }
 
+// The form's dialog manager moves the focus to `controle`.
+Wnd* Foca(Wnd& form, Wnd& controle) {
+    form.SendMessage(platform::ui::WM_NEXTDLGCTL, reinterpret_cast<platform::WPARAM>(controle.m_hWnd), platform::TRUE);
+    return &controle;
+}
+
+// The tab of page window `pagina`; -1 when the tab control holds no such page.
+int PastaDe(const CZTTabCtrl& tab, const Wnd& pagina) {
+    for (int nPasta = 0; nPasta < tab.GetItemCount(); ++nPasta) {
+        const Wnd* janela = tab.GetJanelaPasta(nPasta);
+        if (janela && janela->m_hWnd == pagina.m_hWnd) return nPasta;
+    }
+    return -1;
+}
+
 }  // namespace
 
 CZTTabCtrl* ZTFCGetTabCtrl(const Wnd& janela) { return dynamic_cast<CZTTabCtrl*>(PrimeiroTabCtrl(janela)); }
@@ -33,16 +48,24 @@ std::vector<Wnd*> ZTFCGetPaginas(const Wnd& janela) {
 }
 
 Wnd* ZTFCFocaControle(Wnd& form, platform::UINT nIdControle) {
-    Wnd* controle = form.GetDlgItem(nIdControle);
-    CZTTabCtrl* tab = controle ? nullptr : ZTFCGetTabCtrl(form);
+    if (Wnd* controle = form.GetDlgItem(nIdControle)) return Foca(form, *controle);
+    CZTTabCtrl* tab = ZTFCGetTabCtrl(form);
     for (int nPasta = 0; tab && nPasta < tab->GetItemCount(); ++nPasta) {
         const Wnd* pagina = tab->GetJanelaPasta(nPasta);
         if (!pagina || !pagina->GetDlgItem(nIdControle) || !tab->IsPastaSelecionavel(nPasta)) continue;
         tab->SelecionaPasta(nPasta);
-        controle = pagina->GetDlgItem(nIdControle);
-        break;
+        return Foca(form, *pagina->GetDlgItem(nIdControle));
     }
-    if (!controle) return nullptr;
-    form.SendMessage(platform::ui::WM_NEXTDLGCTL, reinterpret_cast<platform::WPARAM>(controle->m_hWnd), platform::TRUE);
-    return controle;
+    return nullptr;
+}
+
+Wnd* ZTFCFocaControleDe(Wnd& form, Wnd* janela, platform::UINT nIdControle) {
+    Wnd* controle = janela ? janela->GetDlgItem(nIdControle) : nullptr;
+    if (controle && janela == &form) return Foca(form, *controle);
+    CZTTabCtrl* tab = controle ? ZTFCGetTabCtrl(form) : nullptr;
+    const int nPasta = tab ? PastaDe(*tab, *janela) : -1;
+    if (nPasta < 0) return ZTFCFocaControle(form, nIdControle);
+    // A page the tab control refuses stays hidden, and so does its control: nothing moves.
+    if (!tab->SelecionaPasta(nPasta)) return nullptr;
+    return Foca(form, *controle);
 }

@@ -26,3 +26,9 @@ class Wnd;
 // control, else the control of the first page that has it and that the tab control lets be
 // selected, after selecting that page. Returns the control; null (nothing moves) when none.
 platform::ui::Wnd* ZTFCFocaControle(platform::ui::Wnd& form, platform::UINT nIdControle);
+
+// Focuses control `nIdControle` of `janela`, the form itself or one of its pages, as above; a
+// page is selected first, and when the tab control refuses it nothing moves (null). Ids repeat
+// across a form's pages, so the window decides which control is meant. Another window (or none,
+// or one without the control): ZTFCFocaControle(form, nIdControle).
+platform::ui::Wnd* ZTFCFocaControleDe(platform::ui::Wnd& form, platform::ui::Wnd* janela, platform::UINT nIdControle);

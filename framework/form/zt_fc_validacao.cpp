@@ -30,6 +30,7 @@ bool ZTFCValidaCampos(Wnd& form, std::int32_t nGrupo) {
     CZTFCValidador* invalido = ZTFCBuscaValidadorInvalido(form, nGrupo);
     if (!invalido) return true;
     if (CZTFCApp* app = ZTGetApp()) app->MostraErroValidacao(invalido);
-    ZTFCFocaControle(form, invalido->GetIdControle());
+    // The validator's own window tells which of the controls sharing its id failed.
+    ZTFCFocaControleDe(form, invalido->GetJanela(), invalido->GetIdControle());
     return false;
 }

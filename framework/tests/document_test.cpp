@@ -180,6 +180,24 @@ TEST(CZTFCDocument, SetRegistroAtualInMultiSelectionSelectsTheRecordAndCopiesIt)
     EXPECT_EQ(caso.view->hints, std::vector<platform::LPARAM>{ZTFC_HINT_REGISTRO_ATUAL});
 }
 
+// In multi-selection a null record was selected as a null entry, and a batch result holding one
+// was cloned: SIGSEGV. No record selects nothing.
+TEST(CZTFCDocument, ANullRecordInMultiSelectionSelectsNothing) {
+    DocumentoComView caso(true);
+    caso.documento.SetRegistroAtual(nullptr);
+    EXPECT_EQ(caso.documento.GetRegistroAtual(), nullptr);
+    EXPECT_TRUE(caso.documento.GetSelecao().empty());
+
+    // The batch a save of such a selection brings back: nothing where the null was.
+    Holder salvo;
+    const RegistroFalso valor = RegistroNoServidor(8);
+    salvo.Set(&valor);
+    CZTFCDados* registros[] = {nullptr, &salvo};
+    caso.documento.OnLoteGravadoAviso(2, registros, 0x40685);
+    ASSERT_EQ(caso.documento.GetSelecao().size(), 1U);
+    EXPECT_EQ(*Holder::GetDados(caso.documento.GetSelecao()[0].get()), valor);
+}
+
 // A framework document whose save result is kept (and may throw, as a failed save's does).
 class DocumentoQueGuardaResultado : public CZTFCDocument {
 public:

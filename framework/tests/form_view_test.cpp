@@ -1,5 +1,6 @@
 // The record form and the framework dialog on real widgets and key presses: a failed validation
-// on a page, Enter and Escape on pages, F5 and Ctrl+P reaching the frame's accelerators, the walk
+// on a page (also among pages with the same control ids), a page's own update handlers, Enter and
+// Escape on pages, F5 and Ctrl+P reaching the frame's accelerators, the walk
 // out of a nested tab control, Enter with Enter-acts-as-Tab off, the hints a form answers, and the
 // company rule.
 #include "framework/app/zt_kelvo_app_info.h"
@@ -14,6 +15,7 @@
 #include "outside/editra/zt_edit_mascara.h"
 #include "outside/editra/zt_tab_ctrl.h"
 #include "platform/interaction.h"
+#include "platform/ui/command/cmd_ui.h"
 #include "platform/ui/control/button.h"
 #include "platform/ui/document/create_context.h"
 #include "platform/ui/document/frame_wnd.h"
@@ -35,9 +37,11 @@ using namespace platform::ui;
 namespace {
 
 constexpr UINT kFormulario = 600, kPaginaGeral = 601, kPaginaObs = 602, kDono = 603, kPaginaInterna = 604;
+constexpr UINT kPaginaItens = 605;
 constexpr UINT kRotulo = 1000, kNome = 1001, kMascara = 1002, kRadioPessoa = 1011, kRadioEmpresa = 1012;
 constexpr UINT kGravar = 1030, kAbas = 1040;
 constexpr UINT kCodigo = 1101, kDescricao = 1102, kObs = 1201, kObsFim = 1202, kInterno = 1301;
+constexpr UINT kExcluirItem = 1401, kIncluirItem = 1402;
 constexpr const char* kMensagemObs = "Informe a observa\xE7\xE3o.";
 
 DialogControl Controle(ControlKind kind, UINT id, const char* texto, int linha, bool tabStop = true) {
@@ -70,6 +74,14 @@ DialogTemplate Pagina(UINT primeiro, UINT segundo) {
     DialogTemplate pagina{"", {"", 8}, {240, 60}, {}};
     pagina.controls.push_back(Controle(ControlKind::Edit, primeiro, "", 0));
     if (segundo) pagina.controls.push_back(Controle(ControlKind::Edit, segundo, "", 1));
+    return pagina;
+}
+
+// A page of items with buttons to remove the selected one and to add one.
+DialogTemplate ModeloItens() {
+    DialogTemplate pagina{"", {"", 8}, {240, 60}, {}};
+    pagina.controls.push_back(Controle(ControlKind::PushButton, kExcluirItem, "&Excluir", 0));
+    pagina.controls.push_back(Controle(ControlKind::PushButton, kIncluirItem, "&Incluir", 1));
     return pagina;
 }
 
@@ -109,6 +121,16 @@ public:
     }
 };
 
+// A page whose own update handler keeps "remove" off while none of its rows is selected.
+class PaginaItens final : public CZTFCDialog {
+public:
+    int linhaSelecionada = -1;
+
+    PaginaItens() {
+        MapUpdateCommandUI(kExcluirItem, [this](CmdUI* cmdUI) { cmdUI->Enable(linhaSelecionada >= 0 ? TRUE : FALSE); });
+    }
+};
+
 struct PaginaNova {
     CZTFCDialog* pagina;
     UINT modelo;
@@ -127,7 +149,12 @@ void MontaAbas(CZTTabCtrl& abas, Wnd& dono, const std::vector<PaginaNova>& pagin
 // The form: name, a masked edit, two radios, the default button, and two pages.
 class FichaView final : public CZTKelvoFormView {
 public:
-    FichaView() : CZTKelvoFormView(kFormulario) {}
+    // The form's own update handlers: "remove" always on (a page's own handler comes first),
+    // "add" as `incluirPermitido` says.
+    FichaView() : CZTKelvoFormView(kFormulario) {
+        MapUpdateCommandUI(kExcluirItem, [](CmdUI* cmdUI) { cmdUI->Enable(TRUE); });
+        MapUpdateCommandUI(kIncluirItem, [this](CmdUI* cmdUI) { cmdUI->Enable(incluirPermitido ? TRUE : FALSE); });
+    }
 
     std::vector<UINT> comandos;
     std::vector<CZTFCDados*> mostrados;
@@ -136,6 +163,10 @@ public:
     CZTTabCtrl abas;
     CZTFCDialog geral;
     PaginaObs obs;
+    // Pages a test adds: one of items, one over the first page's template.
+    PaginaItens itens;
+    CZTFCDialog copiaGeral;
+    bool incluirPermitido = true;
 
     void OnInitialUpdate() override {
         CZTKelvoFormView::OnInitialUpdate();
@@ -240,6 +271,7 @@ private slots:
         RegisterDialog(modulo, kPaginaObs, Pagina(kObs, kObsFim));
         RegisterDialog(modulo, kDono, Dono());
         RegisterDialog(modulo, kPaginaInterna, Pagina(kInterno, 0));
+        RegisterDialog(modulo, kPaginaItens, ModeloItens());
     }
     void init() {
         app_ = std::make_unique<CZTKelvoApp>();
@@ -288,6 +320,43 @@ private slots:
         QCOMPARE(QByteArray(registro.nome.GetString()), QByteArray("Maria"));
         QCOMPARE(QByteArray(registro.obs.GetString()), QByteArray("Urgente"));
         QCOMPARE(caixas.boxes.size(), std::size_t{1});
+    }
+
+    // Two pages hold the same control ids; the second one's failing validator selects that page
+    // and focuses its own control, not the first page's.
+    void failedValidationFocusesTheValidatorsOwnPage() {
+        kelvo::testing::RecordedWindowBoxes caixas;
+        ficha_->obs.SetDlgItemText(kObs, "Urgente");
+        QVERIFY(ficha_->copiaGeral.Create(kPaginaGeral, &ficha_->abas));
+        QVERIFY(ficha_->abas.IncluiPasta("C\xF3pia", &ficha_->copiaGeral) == 2);
+        ficha_->copiaGeral.AdicionaValidador(
+            new CZTFCCampoRequeridoValidador(kCodigo, "Informe o c\xF3" "digo da c\xF3pia.", &ficha_->copiaGeral));
+        QVERIFY(ficha_->geral.GetDlgItem(kCodigo) && ficha_->copiaGeral.GetDlgItem(kCodigo));
+        Foca(*ficha_, kNome);
+        RegistroFicha registro;
+        QCOMPARE(ficha_->LeRegistro(&registro), FALSE);
+        QCOMPARE(caixas.boxes.size(), std::size_t{1});
+        QCOMPARE(ficha_->abas.GetCurSel(), 2);
+        QTRY_COMPARE(QApplication::focusWidget(), WidgetDe(ficha_->copiaGeral, kCodigo));
+    }
+
+    // A page's own update handler answers for its button before the form's route ("remove" stays
+    // off while no row is selected); a page control it leaves alone still reaches the form's.
+    void aPagesOwnUpdateHandlersComeFirst() {
+        QVERIFY(ficha_->itens.Create(kPaginaItens, &ficha_->abas));
+        QVERIFY(ficha_->abas.IncluiPasta("Itens", &ficha_->itens) >= 0);
+        Wnd* excluir = ficha_->itens.GetDlgItem(kExcluirItem);
+        Wnd* incluir = ficha_->itens.GetDlgItem(kIncluirItem);
+        ficha_->incluirPermitido = false;
+        ficha_->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        QVERIFY(!excluir->IsWindowEnabled());
+        QVERIFY(!incluir->IsWindowEnabled());
+
+        ficha_->itens.linhaSelecionada = 2;
+        ficha_->incluirPermitido = true;
+        ficha_->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        QVERIFY(excluir->IsWindowEnabled());
+        QVERIFY(incluir->IsWindowEnabled());
     }
 
     // Where a key lands from a page's control and from a form control outside any page: the

@@ -1,12 +1,13 @@
 // The framework's status bar: its panes by flag, what its owner-drawn panes show, the free
 // senders from the user-interface thread and from workers (with and without a bar), the wait
-// cursor, and a picture of every pane.
+// cursor, the save indicator after a failed synchronous save, and a picture of every pane.
 #include "framework/animation/zt_classe_animacao.h"
 #include "framework/status/zt_status_bar.h"
 #include "framework/status/zt_status_bar_envio.h"
 #include "framework/status/zt_status_bar_ids.h"
 #include "framework/status/zt_wait_cursor.h"
 #include "framework/tests/barra_textos.h"
+#include "framework/tests/record_cache_document.h"
 #include "framework/tests/observing_canvas.h"
 #include "platform/ui/document/frame_wnd.h"
 #include "platform/ui/tests/support/screenshot.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <atomic>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,6 +104,22 @@ bool TemPixelEscuro(const QImage& imagem, const Rect& area) {
     }
     return false;
 }
+
+// A document that saves without a thread whose program save fails by throwing; it notes the
+// save indicator the bar showed meanwhile.
+class DocumentoQueLanca final : public framework::testing::DocumentoDeRegistros {
+public:
+    explicit DocumentoQueLanca(const BarraSonda& barra) : DocumentoDeRegistros(0, 100, 10), barra_(barra) {}
+    int estadoDuranteGravacao = -1;
+
+    ZTFC_STATUS_GRAVACAO GravaRegistro(CZTFCDados*) override {
+        estadoDuranteGravacao = barra_.Estado();
+        throw std::runtime_error("servidor fora do ar");
+    }
+
+private:
+    const BarraSonda& barra_;
+};
 
 }  // namespace
 
@@ -246,6 +264,24 @@ private slots:
         trabalhador.join();
         if (estado == 2) QCOMPARE(tratadasAoVoltar.load(), 1);
         QCOMPARE(barra.Estado(), esperado);
+    }
+
+    // A program save that throws once left the save indicator busy for good: it goes back to
+    // idle on the way out.
+    void aThrowingSaveLeavesTheIndicatorIdle() {
+        BarraSonda barra;
+        Cria(barra, ZTSTATUS_PAINEIS_PADRAO);
+        DocumentoQueLanca documento(barra);
+        bool lancou = false;
+        try {
+            documento.GravaAtual();
+        } catch (const std::runtime_error&) {
+            lancou = true;
+        }
+        QVERIFY(lancou);
+        QCOMPARE(documento.estadoDuranteGravacao, 2);
+        QTRY_COMPARE(barra.Tratadas(WM_ZTSTATUS_ESTADO), 2);
+        QCOMPARE(barra.Estado(), 0);
     }
 
     // A text sent from a worker is the animated pane's text when the sender returns.

@@ -1,4 +1,5 @@
 // The view protocol: which handler each hint and block reach, and the grid's multi-row block.
+#include "framework/tests/record_cache_document.h"
 #include "framework/view/zt_fc_blocos.h"
 #include "framework/view/zt_fc_hints.h"
 #include "framework/view/zt_fc_selecao_linhas.h"
@@ -13,6 +14,9 @@
 
 namespace {
 
+using framework::testing::ChaveDoItem;
+using framework::testing::RegistroFalso;
+using framework::testing::RegistroNoServidor;
 using platform::ui::Object;
 
 // Writes down each handler call with the arguments that tell it apart.
@@ -142,20 +146,18 @@ TEST(CZTFCView, EachHintAndBlockReachesItsHandler) {
     }
 }
 
-// Rows of a selection the grid answers with its handles: the row of handle h is h - 1, and each
-// row's record value is its place in `valores`; rows past `valores` have no record.
+// Rows of a selection the grid answers with its handles: the row of handle h is h - 1, and row
+// r's record value is 10 * r; rows from 10 on have no record.
 struct GradeFalsa {
-    std::vector<int> valores = std::vector<int>(10);
     std::vector<int> linhasLidas;
 
     CZTFCSelecaoLinhas Seleciona(const std::vector<ROWCOL>& handles) {
         return CZTFCSelecaoLinhas(
             handles.data(), static_cast<int>(handles.size()),
             [](ROWCOL handle) { return static_cast<int>(handle) - 1; },
-            [this](int linha) -> const void* {
+            [this](int linha) -> std::shared_ptr<const void> {
                 linhasLidas.push_back(linha);
-                const auto indice = static_cast<std::size_t>(linha);
-                return indice < valores.size() ? &valores[indice] : nullptr;
+                return linha < 10 ? std::make_shared<const int>(10 * linha) : nullptr;
             });
     }
 };
@@ -182,9 +184,33 @@ TEST(CZTFCSelecaoLinhas, CountsOnlyTheRowsWithARecord) {
         EXPECT_EQ(grade.linhasLidas, caso.linhasLidas);
         ASSERT_EQ(bloco.nQuantidade, caso.linhasComRegistro.size());
         for (std::size_t i = 0; i < caso.linhasComRegistro.size(); ++i) {
-            EXPECT_EQ(bloco.ppRegistros[i], &grade.valores[static_cast<std::size_t>(caso.linhasComRegistro[i])]);
+            EXPECT_EQ(*static_cast<const int*>(bloco.ppRegistros[i]), 10 * caso.linhasComRegistro[i]);
         }
         EXPECT_EQ(bloco.pHandles, caso.handles.data());
+    }
+}
+
+// Rows 0, 20, ..., 200 of 250 read through a cache of 100 a page of 10 fill 110 slots: the 11th
+// page reloads row 0's slot. The selection must still hold row 0's record, not row 200's.
+TEST(CZTFCSelecaoLinhas, KeepsEachRowsRecordWhenLaterReadsReuseTheCache) {
+    framework::testing::DocumentoDeRegistros documento(250, 100, 10);
+    documento.SetMultiSelecao(true);
+    std::vector<ROWCOL> handles;
+    for (ROWCOL linha = 0; linha <= 200; linha += 20) handles.push_back(linha + 1);
+
+    CZTFCSelecaoLinhas selecao(
+        handles.data(), static_cast<int>(handles.size()), [](ROWCOL handle) { return static_cast<int>(handle) - 1; },
+        [&documento](int linha) { return documento.CopiaRegistro(linha); });
+    documento.UpdateAllViews(nullptr, ZTFC_HINT_SELECAO_GRID, &selecao.GetBloco());
+
+    ASSERT_EQ(documento.GetRegistros().leituras.size(), 11U);
+    const auto& selecionados = documento.GetSelecao();
+    ASSERT_EQ(selecionados.size(), handles.size());
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        const int linha = static_cast<int>(handles[i]) - 1;
+        EXPECT_EQ(*CZTFCDadosClasseTempl<RegistroFalso>::GetDados(selecionados[i].get()),
+                  RegistroNoServidor(ChaveDoItem(linha)))
+            << "row " << linha;
     }
 }
 

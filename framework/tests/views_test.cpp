@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ public:
     const void* GetRegistro(int indice) override {
         if (!comRegistros_ || indice < 0 || indice >= static_cast<int>(valores_.size())) return nullptr;
         return &valores_[static_cast<std::size_t>(indice)];
+    }
+    std::shared_ptr<const void> CopiaRegistro(int indice) override {
+        const auto* valor = static_cast<const RegistroFalso*>(GetRegistro(indice));
+        if (!valor) return nullptr;
+        return std::make_shared<const RegistroFalso>(*valor);
     }
     [[nodiscard]] RegistroFalso Atual() const { return *Holder::GetDados(GetRegistroAtual()); }
 

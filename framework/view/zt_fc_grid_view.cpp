@@ -37,7 +37,7 @@ void CZTFCGridView::OnLinhasSelecionadas(const CZTArrayLinhas& linhas) {
     CZTFCSelecaoLinhas selecao(
         linhas.data(), static_cast<int>(linhas.size()),
         [this](ROWCOL linha) { return static_cast<int>(GetGrid().GetIndiceLinha(linha)); },
-        [documento](int indice) { return documento->GetRegistro(indice); });
+        [documento](int indice) { return documento->CopiaRegistro(indice); });
     ZTFCAvisaViews(*this, ZTFC_HINT_SELECAO_GRID, &selecao.GetBloco());
 }
 
