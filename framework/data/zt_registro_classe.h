@@ -72,6 +72,20 @@ public:
         return true;
     }
 
+    // Removes the first item holding `chave` from the list (a record that left it); the later
+    // items move down by one, so every slot holding that item or a later one is emptied and read
+    // again when shown. FALSE when no item holds `chave`.
+    bool ExcluiPosicao(const K& chave) {
+        const int indice = BuscaIndiceChave(chave);
+        if (indice < 0) return false;
+        std::copy(m_chaves.begin() + indice + 1, m_chaves.begin() + m_nQtdChaves, m_chaves.begin() + indice);
+        --m_nQtdChaves;
+        for (std::int32_t& slot : m_mapaSlots) {
+            if (slot >= indice) slot = kSlotVazio;
+        }
+        return true;
+    }
+
     // Every slot empty; the next read fills slot 0.
     void LimpaCache() {
         std::fill(m_mapaSlots.begin(), m_mapaSlots.end(), kSlotVazio);

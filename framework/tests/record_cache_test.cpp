@@ -153,6 +153,42 @@ TEST(CZTRegistroClasse, RefreshingOverwritesOnlyACachedItem) {
     EXPECT_EQ(cache.leituras.size(), 1U);
 }
 
+// A removed item must take its key out of the list, and no cached record may be shown for an
+// index whose item moved: the items after it come from the server again, the ones before stay.
+TEST(CZTRegistroClasse, RemovingAKeyShiftsTheLaterItemsAndRereadsThem) {
+    CacheContado cache;
+    Prepara(cache, 12);
+    ASSERT_NE(cache.GetRegistro(0), nullptr);
+    ASSERT_NE(cache.GetRegistro(10), nullptr);
+    ASSERT_EQ(cache.leituras.size(), 2U);
+
+    EXPECT_TRUE(cache.ExcluiPosicao(ChaveDoItem(4)));
+    EXPECT_EQ(cache.GetQtdChaves(), 11);
+    EXPECT_EQ(cache.BuscaIndiceChave(ChaveDoItem(4)), -1);
+    EXPECT_EQ(cache.BuscaIndiceChave(ChaveDoItem(5)), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_GE(cache.BuscaPosicaoCache(i), 0) << i;
+    for (int i = 4; i < 11; ++i) EXPECT_EQ(cache.BuscaPosicaoCache(i), -1) << i;
+
+    // Index 4 now shows the item that was fifth, read again.
+    EXPECT_EQ(*cache.GetRegistro(4), RegistroNoServidor(ChaveDoItem(5)));
+    ASSERT_EQ(cache.leituras.size(), 3U);
+    EXPECT_EQ(cache.leituras[2], Chaves(5, 7));
+    EXPECT_EQ(cache.GetRegistro(11), nullptr);
+}
+
+TEST(CZTRegistroClasse, RemovingAnUnknownKeyChangesNothing) {
+    CacheContado cache;
+    Prepara(cache, 3);
+    ASSERT_NE(cache.GetRegistro(0), nullptr);
+    EXPECT_FALSE(cache.ExcluiPosicao(ChaveDoItem(7)));
+    EXPECT_EQ(cache.GetQtdChaves(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_GE(cache.BuscaPosicaoCache(i), 0) << i;
+    // The last item goes without moving any other.
+    EXPECT_TRUE(cache.ExcluiPosicao(ChaveDoItem(2)));
+    EXPECT_EQ(cache.GetQtdChaves(), 2);
+    EXPECT_GE(cache.BuscaPosicaoCache(1), 0);
+}
+
 TEST(CZTRegistroClasse, SetChavesEmptiesTheCacheAndLiberaTheList) {
     CacheContado cache;
     Prepara(cache, 250);
