@@ -36,7 +36,8 @@ std::string_view NomeFinal(std::string_view nome, std::string_view sufixo) {
 // nobody, no retries), without creating it: this fails at once with the sharing violation while
 // any other open holds the file, and while it stays open no other open can take the file.
 HRESULT Segura(const CZTString& caminho, platform::File& arquivo) {
-    constexpr unsigned kModo = platform::File::modeReadWrite | platform::File::shareExclusive | platform::File::typeBinary;
+    using platform::File;
+    constexpr unsigned kModo = File::modeReadWrite | File::shareExclusive | File::typeBinary;
     platform::FileException erro;
     if (arquivo.Open(caminho, kModo, &erro)) return platform::S_OK;
     return platform::HResultFromWin32(QDErroDoArquivo(erro));

@@ -140,8 +140,8 @@ private:
         return platform::S_OK;
     }
 
-    // An insert into a location with a maximum takes one of its places, first of all its writes: a
-    // location that cannot be read ends the insert before anything is written.
+    // An insert into a location with a maximum takes one of its places before its content is
+    // written: a location that cannot be read ends the insert with nothing of the document written.
     HRESULT TomaLugar() {
         if (!m_bInclusao || m_ps.lLocArq == 0) return platform::S_OK;
         return SomaDisponivel(m_ps.lLocArq, -1, true);
@@ -157,7 +157,9 @@ private:
     HRESULT SomaDisponivel(std::uint32_t lLocArq, std::int32_t delta, bool bSoComMaximo) {
         CQDArqT<QD_LOCARQ_ARQ> locais(m_sessao.bind);
         if (const int codigo = locais.Open('G', true, true)) return QDHResultArq(codigo);
-        if (const int codigo = QDSomaDisponivelLocArq(locais, lLocArq, delta, bSoComMaximo)) return QDHResultArq(codigo);
+        if (const int codigo = QDSomaDisponivelLocArq(locais, lLocArq, delta, bSoComMaximo)) {
+            return QDHResultArq(codigo);
+        }
         return QDHResultArq(locais.CloseEx());
     }
 
