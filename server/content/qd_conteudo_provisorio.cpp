@@ -1,6 +1,8 @@
 #include "server/content/qd_conteudo_provisorio.h"
 
+#include "platform/file/file.h"
 #include "platform/file/folder_list.h"
+#include "server/content/qd_arquivo_conteudo.h"
 #include "util/file/zt_path.h"
 
 #include <string_view>
@@ -30,6 +32,17 @@ std::string_view NomeFinal(std::string_view nome, std::string_view sufixo) {
     return nome.substr(1, nome.size() - 1 - sufixo.size());
 }
 
+// Opens the stored content `caminho` as a writer of contents opens it (read and write, shared with
+// nobody, no retries), without creating it: this fails at once with the sharing violation while
+// any other open holds the file, and while it stays open no other open can take the file.
+HRESULT Segura(const CZTString& caminho, platform::File& arquivo) {
+    using platform::File;
+    constexpr unsigned kModo = File::modeReadWrite | File::shareExclusive | File::typeBinary;
+    platform::FileException erro;
+    if (arquivo.Open(caminho, kModo, &erro)) return platform::S_OK;
+    return platform::HResultFromWin32(QDErroDoArquivo(erro));
+}
+
 // One leftover: the new content of a save that never got its record goes; an old content comes
 // back when the crash took its place.
 HRESULT LimpaSobra(IQDOperacoesArquivo& operacoes, const char* pasta, std::string_view nome) {
@@ -51,6 +64,10 @@ CZTString QDCaminhoConteudoAntigo(const CZTString& caminho) { return Provisorio(
 HRESULT QDPoeConteudoNoLugar(IQDOperacoesArquivo& operacoes, const CZTString& novo, const CZTString& caminho) {
     const platform::FileError direto = operacoes.Renomeia(novo, caminho);
     if (direto.error != platform::ERROR_ALREADY_EXISTS) return HrDe(direto);
+    // Held from the check until it is deleted, so nobody can open it between the check and its
+    // move aside, or have it replaced while they work on it.
+    platform::File guardado;
+    if (const HRESULT hr = Segura(caminho, guardado); platform::FAILED(hr)) return hr;
     const CZTString antigo = QDCaminhoConteudoAntigo(caminho);
     if (const platform::FileError erro = operacoes.Renomeia(caminho, antigo); erro.Failed()) return HrDe(erro);
     if (const platform::FileError erro = operacoes.Renomeia(novo, caminho); erro.Failed()) {

@@ -19,10 +19,13 @@
 // Where the content file `caminho` waits while a new content takes its name.
 [[nodiscard]] CZTString QDCaminhoConteudoAntigo(const CZTString& caminho);
 
-// Renames the complete file `novo` to `caminho`. A file already there first moves to its
+// Renames the complete file `novo` to `caminho`. A file already there is first opened as a writer
+// of contents opens it, shared with nobody: while another open holds it (any share mode) nothing
+// is renamed and the answer is 0x80070020 at once; else it stays held while it moves to its
 // ".antigo" name and is deleted once the new one is in place, or takes its name back when that
-// rename fails. S_OK or 0x80070000 | the Win32 error of the failing rename (or of the deletion of
-// the old content, which then lies under its ".antigo" name until the next start clears it).
+// rename fails. S_OK or 0x80070000 | the Win32 error of that open, of the failing rename (or of the
+// deletion of the old content, which then lies under its ".antigo" name until the next start
+// clears it). On failure `novo` stays where it was.
 [[nodiscard]] platform::HRESULT QDPoeConteudoNoLugar(IQDOperacoesArquivo& operacoes, const CZTString& novo,
                                                      const CZTString& caminho);
 

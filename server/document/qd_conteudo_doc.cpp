@@ -66,7 +66,9 @@ platform::HRESULT QDCopiaConteudo(const char* diretorio, std::uint32_t lPosicao,
     const platform::Win32Error erro = platform::CopyFile(antigo, provisorio, false).error;
     if (Ausente(erro)) return platform::S_OK;
     if (erro != platform::ERROR_SUCCESS) return platform::HResultFromWin32(erro);
-    return QDPoeConteudoNoLugar(QDOperacoesArquivoPadrao(), provisorio, novo);
+    const platform::HRESULT hr = QDPoeConteudoNoLugar(QDOperacoesArquivoPadrao(), provisorio, novo);
+    if (platform::FAILED(hr)) (void)platform::DeleteFile(provisorio);
+    return hr;
 }
 
 platform::HRESULT QDGuardaConteudosDaPosicao(const char* diretorio, std::uint32_t lPosicao) {

@@ -31,8 +31,9 @@ class IQDArqBind;
 // the one made with `nomeNovo`, through the new name's temporary file, so that the content lies
 // under both names until the record names the new one and the old one is deleted. Nothing happens
 // when both names are the same or when the old file does not exist; a file already under the new
-// name belongs to no document (the record names the old one) and gives way. S_OK or the Win32
-// error's HRESULT.
+// name belongs to no document (the record names the old one) and gives way, unless another open
+// holds it (0x80070020, see QDPoeConteudoNoLugar). S_OK or the Win32 error's HRESULT; on failure no
+// copy is left under the temporary name.
 [[nodiscard]] platform::HRESULT QDCopiaConteudo(const char* diretorio, std::uint32_t lPosicao, std::string_view nomeAntigo,
                                                 std::string_view nomeNovo);
 

@@ -77,10 +77,11 @@ public:
         if (const int codigo = m_docs.Open('G', true, true)) return QDHResultArq(codigo);
         const HRESULT preparo = m_lPosicao != 0 ? LeGravado() : PreparaInclusao();
         if (FAILED(preparo)) return preparo;
-        if (const HRESULT hr = AjustaLocais(); FAILED(hr)) return hr;
+        if (const HRESULT hr = TomaLugar(); FAILED(hr)) return hr;
         MontaRegistro();
-        if (const HRESULT hr = GravaPartes(); FAILED(hr)) return hr;
         if (const HRESULT hr = GravaConteudo(); FAILED(hr)) return hr;
+        if (const HRESULT hr = DevolveLugar(); FAILED(hr)) return hr;
+        if (const HRESULT hr = GravaPartes(); FAILED(hr)) return hr;
         std::int32_t posicao = static_cast<std::int32_t>(m_lPosicao);
         if (const int codigo = m_docs.WriteRecord(&m_arq, posicao)) return QDHResultArq(codigo);
         *pPos = m_lPosicao;
@@ -139,17 +140,26 @@ private:
         return platform::S_OK;
     }
 
-    // A rewrite that moves the document out of its location gives the place back; an insert into
-    // a location with a maximum takes one.
-    HRESULT AjustaLocais() {
-        const bool bSai = !m_bInclusao && m_gravado.lLocArq != 0 && m_gravado.lLocArq != m_ps.lLocArq;
-        const bool bEntra = m_bInclusao && m_ps.lLocArq != 0;
-        if (!bSai && !bEntra) return platform::S_OK;
+    // An insert into a location with a maximum takes one of its places before its content is
+    // written: a location that cannot be read ends the insert with nothing of the document written.
+    HRESULT TomaLugar() {
+        if (!m_bInclusao || m_ps.lLocArq == 0) return platform::S_OK;
+        return SomaDisponivel(m_ps.lLocArq, -1, true);
+    }
+
+    // A rewrite that moves the document out of its location gives the place back, once its content
+    // is in: a content that cannot replace the stored one leaves the count as it was.
+    HRESULT DevolveLugar() {
+        if (m_bInclusao || m_gravado.lLocArq == 0 || m_gravado.lLocArq == m_ps.lLocArq) return platform::S_OK;
+        return SomaDisponivel(m_gravado.lLocArq, 1, false);
+    }
+
+    HRESULT SomaDisponivel(std::uint32_t lLocArq, std::int32_t delta, bool bSoComMaximo) {
         CQDArqT<QD_LOCARQ_ARQ> locais(m_sessao.bind);
         if (const int codigo = locais.Open('G', true, true)) return QDHResultArq(codigo);
-        const int codigo = bSai ? QDSomaDisponivelLocArq(locais, m_gravado.lLocArq, 1, false)
-                                : QDSomaDisponivelLocArq(locais, m_ps.lLocArq, -1, true);
-        if (codigo) return QDHResultArq(codigo);
+        if (const int codigo = QDSomaDisponivelLocArq(locais, lLocArq, delta, bSoComMaximo)) {
+            return QDHResultArq(codigo);
+        }
         return QDHResultArq(locais.CloseEx());
     }
 

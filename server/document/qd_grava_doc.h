@@ -2,15 +2,17 @@
 // description and content, keeps the archive locations' free places and the version chain, and
 // logs the change.
 //
-// The writes go in this order: an insert's files left in "Docs" under its position kept aside,
-// location counts, users, field values, description, the content file (written whole under a
-// temporary name, then renamed into place), the document record, its log entry, the previous
-// version's link, a rewrite's content under an old name deleted, then the log batch. So a record
-// never names a content that is not complete, even when the process dies on the way. A failing
-// step ends the call with its result; what was written before stays (there is no rollback) and
-// the batch is not sent. Everything that can be checked is checked before the first write: the
-// client's lists, an insert's version links. QDDOC.DAT is held in mode 'G' for the whole call, so
-// a second writer waits. The server's one thread.
+// The writes go in this order: an insert's files left in "Docs" under its position kept aside, the
+// place an insert takes in its location, the content file (written whole under a temporary name,
+// then renamed into place), the place a rewrite gives back to the location it leaves, users, field
+// values, description, the document record, its log entry, the previous version's link, a rewrite's
+// content under an old name deleted, then the log batch. So a record never names a content that is
+// not complete, even when the process dies on the way, and a rewrite whose content cannot replace
+// the stored one (another open holds that file) ends before anything of the document is written. A
+// failing step ends the call with its result; what was written before stays (there is no rollback)
+// and the batch is not sent. Everything that can be checked is checked before the first write: the
+// client's lists, an insert's version links. QDDOC.DAT is held in mode 'G' for the whole call, so a
+// second writer waits. The server's one thread.
 #pragma once
 
 #include "platform/hresult.h"
@@ -37,7 +39,8 @@ inline constexpr std::uint32_t QD_GRAVADOC_DESCRICAO = 0x8;
 // first failing read or write (16021 for a rewrite of position 0 or past the last record, for a
 // stored user list that does not lie inside its file, and for an insert into a location that
 // cannot be read); 0x800700B7 when a file left under the insert's position cannot be kept (all
-// 999 names taken); the content file's or the clock's failure. A stored field run or text that
-// does not lie inside its file is not rewritten in place but moved to the end.
+// 999 names taken); 0x80070020 at once when the new content would replace a stored content file
+// that another open holds; the content file's or the clock's failure. A stored field run or text
+// that does not lie inside its file is not rewritten in place but moved to the end.
 [[nodiscard]] platform::HRESULT QDGravaDoc(const QDSessaoDocs& sessao, std::uint32_t* pPos, const QD_DOC_PS& ps,
                                            std::uint32_t dwFlags);

@@ -1,8 +1,9 @@
 // Content files under temporary names: a new content takes its final name only once complete, an
-// old one gives way to it without being lost when a rename fails, and what a crash left behind is
-// cleared (or put back) when the company opens.
+// old one gives way to it without being lost when a rename fails and never while another open
+// holds it, and what a crash left behind is cleared (or put back) when the company opens.
 #include "server/content/qd_conteudo_provisorio.h"
 
+#include "platform/file/file.h"
 #include "platform/tests/support/test_environment.h"
 #include "server/tests/operacoes_arquivo_test_support.h"
 
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace kelvo::testing;
 
@@ -19,6 +22,34 @@ namespace {
 using Pasta = std::map<std::string, std::string>;
 
 constexpr platform::HRESULT kAcessoNegado = platform::HResultFromWin32(platform::ERROR_ACCESS_DENIED);
+constexpr platform::HRESULT kCompartilhamento = platform::HResultFromWin32(platform::ERROR_SHARING_VIOLATION);
+using platform::File;
+
+// The platform's file operations, but the stored content's move aside is watched: another open of
+// it is tried just before and just after it moves, as a program that opens it then would.
+class MudancaVigiada final : public IQDOperacoesArquivo {
+public:
+    bool Existe(const platform::String& caminho) override { return QDOperacoesArquivoPadrao().Existe(caminho); }
+    platform::FileError Renomeia(const platform::String& de, const platform::String& para) override {
+        const bool bPoeDeLado = para.view().ends_with(".antigo");
+        if (bPoeDeLado) abriuAntes = AbreOutro(de);
+        const platform::FileError erro = QDOperacoesArquivoPadrao().Renomeia(de, para);
+        if (bPoeDeLado) abriuDepois = AbreOutro(para);
+        return erro;
+    }
+    platform::FileError Exclui(const platform::String& caminho) override {
+        return QDOperacoesArquivoPadrao().Exclui(caminho);
+    }
+
+    bool abriuAntes = true;
+    bool abriuDepois = true;
+
+private:
+    static bool AbreOutro(const platform::String& caminho) {
+        File outro;
+        return outro.Open(caminho, File::modeRead | File::shareDenyNone);
+    }
+};
 
 class ConteudoProvisorio : public ::testing::Test {
 protected:
@@ -85,6 +116,45 @@ TEST_F(ConteudoProvisorio, StoredContentStaysUntilTheNewOneHoldsTheName) {
             << caso.nome;
         EXPECT_EQ(Fotografia(Docs()), caso.depois) << caso.nome;
     }
+}
+
+// A stored content that any other open holds, whatever its share mode, never gives way: the
+// answer is the sharing violation at once, after the one try of the new name and no further
+// rename, and the folder stays as it was (the caller deletes the new content).
+TEST_F(ConteudoProvisorio, AHeldContentNeverGivesWay) {
+    const struct {
+        const char* nome;
+        unsigned modo;
+    } donos[] = {
+        {"reader denying writers", File::modeRead | File::shareDenyWrite},
+        {"reader sharing all", File::modeRead | File::shareDenyNone},
+        {"writer denying writers", File::modeReadWrite | File::shareDenyWrite},
+    };
+    const Pasta antes = {{".0000001.pdf.novo", "novo"}, {"0000001.pdf", "velho"}};
+    for (const auto& dono : donos) {
+        Escreve(antes);
+        File aberto;
+        ASSERT_TRUE(aberto.Open(Caminho("0000001.pdf"), dono.modo)) << dono.nome;
+        OperacoesComFalhas operacoes;
+        EXPECT_EQ(QDPoeConteudoNoLugar(operacoes, Caminho(".0000001.pdf.novo").c_str(), Caminho("0000001.pdf").c_str()),
+                  kCompartilhamento)
+            << dono.nome;
+        const std::vector<std::pair<std::string, std::string>> soAPrimeira = {{".0000001.pdf.novo", "0000001.pdf"}};
+        EXPECT_EQ(operacoes.renomeacoes, soAPrimeira) << dono.nome;
+        EXPECT_EQ(Fotografia(Docs()), antes) << dono.nome;
+    }
+}
+
+// Once nobody holds the stored content, it stays held by the move from the check until it is
+// gone: nobody can open it just before or just after it moves aside.
+TEST_F(ConteudoProvisorio, TheStoredContentStaysHeldWhileItGivesWay) {
+    Escreve({{".0000001.pdf.novo", "novo"}, {"0000001.pdf", "velho"}});
+    MudancaVigiada operacoes;
+    EXPECT_EQ(QDPoeConteudoNoLugar(operacoes, Caminho(".0000001.pdf.novo").c_str(), Caminho("0000001.pdf").c_str()),
+              platform::S_OK);
+    EXPECT_FALSE(operacoes.abriuAntes);
+    EXPECT_FALSE(operacoes.abriuDepois);
+    EXPECT_EQ(Fotografia(Docs()), (Pasta{{"0000001.pdf", "novo"}}));
 }
 
 // A crash leaves at most a new content that never got its record (it goes) and an old content

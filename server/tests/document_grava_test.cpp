@@ -1,8 +1,9 @@
 // Writing documents through the client library: every part lands where the record says, runs
 // stay in place or move, parts left out keep their runs, version links and location counts are
 // kept, refusals come before any write, content follows the original name's extension and is
-// complete before its record, files under an insert's position are kept aside, and the log holds
-// the before and after records.
+// complete before its record, a content another open holds stops a rewrite before any write, files
+// under an insert's position are kept aside, and the log holds the before and after records.
+#include "platform/file/file.h"
 #include "server/content/qd_conteudo_provisorio.h"
 #include "server/document/qd_grava_doc.h"
 #include "server/tests/content_test_support.h"
@@ -413,6 +414,58 @@ TEST_F(GravaDoc, RecordComesOnlyAfterItsCompleteContent) {
         std::filesystem::remove(provisorio);
     }
     EXPECT_EQ(Conteudo(empresa_.Le(posicao)), Completo().conteudo);
+}
+
+// A rewrite whose new content would replace a content file that another open holds (a reader's
+// deny-write open) ends at once with the sharing violation before anything of the document is
+// written: record, parts, the place in the location it leaves, log and content stay as they were,
+// and no temporary content is left. Once the reader lets go, the same rewrite goes through.
+TEST_F(GravaDoc, AHeldContentStopsTheRewriteBeforeAnyWrite) {
+    DadosDoc dados = Completo();
+    const std::uint32_t saida = empresa_.NovoLocal(5, 4);
+    dados.lLocArq = saida;
+    const std::uint32_t posicao = empresa_.Insere(dados);
+    const std::int32_t livres = empresa_.Disponivel(saida);
+    const std::uint32_t entrada = empresa_.NovoLocal(5, 5);
+    const std::string pastaDocs = empresa_.Docs("");
+    platform::File leitor;
+    ASSERT_TRUE(leitor.Open(empresa_.Docs("0000001.pdf"), platform::File::modeRead | platform::File::shareDenyWrite));
+    const std::vector<std::string> antes = Gravados();
+    const std::map<std::string, std::string> docsAntes = Fotografia(pastaDocs);
+    dados.lLocArq = entrada;
+    dados.usuarios = {2};
+    dados.campos = {{QD_CAMPO_NUM_NF, "54321"}};
+    dados.descricao = "Outra";
+    dados.conteudo = "%PDF-1.4 novo";
+    std::uint32_t reescrita = posicao;
+    EXPECT_EQ(empresa_.Conexao().GravaDoc(&reescrita, Documento(dados), 0xF),
+              platform::HResultFromWin32(platform::ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(Gravados(), antes);
+    EXPECT_EQ(Fotografia(pastaDocs), docsAntes);
+
+    leitor.Close();
+    ASSERT_EQ(empresa_.Conexao().GravaDoc(&reescrita, Documento(dados), 0xF), platform::S_OK);
+    EXPECT_EQ(Conteudo(empresa_.Le(posicao)), dados.conteudo);
+    EXPECT_EQ(Descricao(empresa_.Le(posicao)), dados.descricao);
+    EXPECT_EQ(empresa_.Disponivel(saida), livres + 1);
+}
+
+// A rewrite that changes only the extension copies the stored content to the new name; a file
+// another open holds under that name stops it the same way, and the copy made for it goes.
+TEST_F(GravaDoc, AHeldFileUnderTheNewNameStopsTheMove) {
+    DadosDoc dados = Completo();
+    const std::uint32_t posicao = empresa_.Insere(dados);
+    WriteFile(empresa_.Docs("0000001.txt"), "de ninguem");
+    platform::File leitor;
+    ASSERT_TRUE(leitor.Open(empresa_.Docs("0000001.txt"), platform::File::modeRead | platform::File::shareDenyNone));
+    const std::vector<std::string> antes = Gravados();
+    const std::map<std::string, std::string> docsAntes = Fotografia(empresa_.Docs(""));
+    dados.nome = "nota.txt";
+    std::uint32_t reescrita = posicao;
+    EXPECT_EQ(empresa_.Conexao().GravaDoc(&reescrita, Documento(dados), 0),
+              platform::HResultFromWin32(platform::ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(Gravados(), antes);
+    EXPECT_EQ(Fotografia(empresa_.Docs("")), docsAntes);
 }
 
 // An empty content is a document's valid content; a content file that went missing reads as

@@ -1,14 +1,17 @@
 // Documents of the demo company in the real Vaultis process, reached through the client library:
 // a document travels both ways with every part and lies at its offsets in QDDOC.DAT, its log
-// entries read back, a read past one message leaves the server's memory bounded, and two client
-// processes that insert version chains at once get distinct positions and intact chains.
+// entries read back, a read past one message leaves the server's memory bounded, two client
+// processes that insert version chains at once get distinct positions and intact chains, and a
+// content file that another process holds is never replaced.
 #include "outside/pendora/conexao_ged_srv.h"
+#include "platform/tests/support/file_in_child.h"
 #include "platform/tests/support/test_environment.h"
 #include "programs/setup/embedded_default.h"
 #include "programs/setup/message_file.h"
 #include "platform/system/process_spawn.h"
 #include "server/tests/demo_client_process.h"
 #include "server/tests/document_test_support.h"
+#include "server/tests/operacoes_arquivo_test_support.h"
 #include "server/tests/process_test_support.h"
 #include "server/tests/server_memory_test_support.h"
 #include "server/tests/vaultis_demo_test_support.h"
@@ -19,6 +22,7 @@
 
 #include <sys/prctl.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -134,6 +138,62 @@ TEST_F(DocVaultis, DocumentTravelsBothWaysAndLiesAtItsOffsets) {
     }
     EXPECT_EQ(operacoes, (std::vector<QD_E_OPERACAO_LOG>{QD_OP_LOG_DOC_INCLUSAO, QD_OP_LOG_DOC_ALTERACAO_DE,
                                                           QD_OP_LOG_DOC_ALTERACAO_PARA, QD_OP_LOG_DOC_EXCLUSAO}));
+}
+
+// A content file that another process holds (a reader's deny-write open) is never replaced: a
+// rewrite with new content and every other part answers the sharing violation (a record file's
+// retries would end in 0x80043EEE instead) and leaves every file of the company as it was, the
+// log and "Docs" included, with no temporary content left. Once the holder lets go, the same
+// rewrite goes through and is logged once.
+TEST_F(DocVaultis, AContentAnotherProcessHoldsIsNotReplaced) {
+    DadosDoc dados;
+    dados.usuarios = {kelvo::setup::kDemoUser, 6};
+    dados.campos = {{QD_CAMPO_NUM_NF, "4471"}};
+    dados.descricao = "Nota fiscal de servi\xE7o";
+    dados.conteudo = std::string(50000, 'a');
+    dados.nome = "nota.pdf";
+    std::uint32_t posicao = 0;
+    {
+        CSilentConexaoGedSrv conexao;
+        ASSERT_EQ(conexao.Inicializa(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUser, 1), platform::S_OK);
+        ASSERT_EQ(conexao.GravaDoc(&posicao, Documento(dados), 0xF), platform::S_OK);
+    }
+    EXPECT_EQ(EsperaServidores(), std::vector<int>{0});
+    Pipe segura, solta;
+    const pid_t dono = OpenInChild((pasta_ + "Docs/0000001.pdf").c_str(),
+                                   platform::File::modeRead | platform::File::shareDenyWrite, segura, solta);
+    ASSERT_EQ(segura.Receive(), 'y');
+
+    dados.usuarios = {6};
+    dados.campos = {{QD_CAMPO_NUM_NF, "4472"}};
+    dados.descricao = "Outra";
+    dados.conteudo = std::string(60000, 'b');
+    {
+        CSilentConexaoGedSrv conexao;
+        ASSERT_EQ(conexao.Inicializa(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUser, 2), platform::S_OK);
+        const std::map<std::string, std::string> pasta = Fotografia(pasta_);
+        const std::map<std::string, std::string> docs = Fotografia(pasta_ + "Docs");
+        const std::size_t registros = LogAposAbertura(pasta_).size();
+        std::uint32_t reescrita = posicao;
+        EXPECT_EQ(conexao.GravaDoc(&reescrita, Documento(dados), 0xF),
+                  platform::HResultFromWin32(platform::ERROR_SHARING_VIOLATION));
+        EXPECT_EQ(Fotografia(pasta_), pasta);
+        EXPECT_EQ(Fotografia(pasta_ + "Docs"), docs);
+        EXPECT_EQ(ReadFile(pasta_ + "Docs/0000001.pdf"), std::string(50000, 'a'));
+        EXPECT_EQ(LogAposAbertura(pasta_).size(), registros);
+
+        solta.Send('x');
+        Reap(dono);
+        ASSERT_EQ(conexao.GravaDoc(&reescrita, Documento(dados), 0xF), platform::S_OK);
+        CQDDoc lido;
+        ASSERT_EQ(conexao.LeDoc(1, &reescrita, &lido, 0), platform::S_OK);
+        EXPECT_EQ(Conteudo(lido), dados.conteudo);
+        EXPECT_EQ(Descricao(lido), dados.descricao);
+        EXPECT_EQ(Usuarios(lido), dados.usuarios);
+        EXPECT_EQ(LogAposAbertura(pasta_).size(), registros + 2);  // the stored record, then the new one
+    }
+    EXPECT_EQ(EsperaServidores(), std::vector<int>{0});
+    EXPECT_EQ(Fotografia(pasta_ + "Docs"), (std::map<std::string, std::string>{{"0000001.pdf", dados.conteudo}}));
 }
 
 // Guards the server's memory against a read whose reply can never be sent: one 16 MiB document
