@@ -42,6 +42,9 @@ CWndBmpAnimate::~CWndBmpAnimate() { TerminaTrabalhador(); }
 
 platform::BOOL CWndBmpAnimate::Create(platform::ui::Wnd* pai, UINT id, const platform::ui::Rect& rect) {
     if (!ZTClasseAnimacaoRegistrada() || !Wnd::Create(pai, id, rect)) return platform::FALSE;
+    // The animation goes on while the user-interface thread waits on a server: that is what it
+    // is shown for.
+    platform::ui::HandleWhileWaitingOnServer(WM_ZTANIMACAO_QUADRO);
     ShowWindow(platform::ui::SW_HIDE);
     return platform::TRUE;
 }

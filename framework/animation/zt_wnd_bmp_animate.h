@@ -7,8 +7,10 @@
 // user-interface thread takes it to change the cycle, to stop (and keeps it while stopped, so the
 // worker stays blocked) and before it ends the worker. The worker never paints and never waits on
 // the user-interface thread: it sets the current frame and posts WM_ZTANIMACAO_QUADRO, whose
-// handler repaints. One worker serves the window for its whole life; destroying the window ends
-// it. User-interface thread, except where a member says otherwise.
+// handler repaints, also while the user-interface thread waits on a server (the frames are among
+// the few messages handled then, platform/com/server_wait.h). One worker serves the window for its
+// whole life; destroying the window ends it. User-interface thread, except where a member says
+// otherwise.
 #pragma once
 
 #include "platform/ui/draw/image_list.h"

@@ -1,7 +1,9 @@
 // CZTWaitCursor: the wait cursor and the status bar's animated text for one long operation.
 //
 // While it lives the application shows its wait cursor and the status bar animates beside the
-// operation's text; the text may change on the way. User-interface thread.
+// operation's text; the text may change on the way. The animation goes on while the operation
+// waits on the server (platform/com/server_wait.h); other work of the user-interface thread holds
+// it until the thread handles its messages again. User-interface thread.
 #pragma once
 
 class CZTWaitCursor {

@@ -16,7 +16,9 @@
 // server is quitting, or for a machine other than this one; 0x80070002 when the server program
 // does not exist; CO_E_SERVER_EXEC_FAILURE when it cannot be run or ends before it answers;
 // E_NOINTERFACE when the interface has no proxy factory; otherwise the factory's result.
-// Blocks the calling thread; safe from any thread.
+// Holds the calling thread until it is done; its waits for the server are waits on the server
+// (platform/com/server_wait.h), during which a user-interface thread keeps painting. Safe from any
+// thread.
 #pragma once
 
 #include "platform/com/bstr.h"

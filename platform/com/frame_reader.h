@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/com/channel.h"
+#include "platform/com/server_wait.h"
 
 #include <array>
 #include <cstddef>
@@ -22,15 +23,16 @@ public:
     // The bytes one read asks for when the buffer is empty.
     static constexpr std::size_t kBufferBytes = 4096;
 
-    // Reads one frame's body from `fd` (blocking), growing `body` only as bytes arrive. Closed
-    // when the peer ends the stream first (also in the middle of a frame); Failed when a read
-    // fails or when the announced length is below `minimumBody` or beyond the frame limit.
-    [[nodiscard]] ReadStatus Receive(int fd, std::size_t minimumBody, Bytes& body);
+    // Reads one frame's body from `fd`, growing `body` only as bytes arrive. Closed when the peer
+    // ends the stream first (also in the middle of a frame); Failed when a read fails or when the
+    // announced length is below `minimumBody` or beyond the frame limit. Each read blocks, or
+    // waits through `wait` when that serves its thread's hook.
+    [[nodiscard]] ReadStatus Receive(int fd, std::size_t minimumBody, Bytes& body, ServerWait* wait = nullptr);
 
 private:
     [[nodiscard]] std::size_t Buffered() const { return end_ - begin_; }
     // Reads until at least `size` bytes (at most the buffer) are buffered.
-    [[nodiscard]] ReadStatus Fill(int fd, std::size_t size);
+    [[nodiscard]] ReadStatus Fill(int fd, std::size_t size, ServerWait* wait);
     // Moves up to `size` buffered bytes to the end of `body`.
     void Take(std::size_t size, Bytes& body);
 

@@ -2,6 +2,7 @@
 
 #include "platform/text/codepage.h"
 #include "platform/com/endpoint.h"
+#include "platform/com/server_wait.h"
 #include "platform/com/unix_socket.h"
 #include "platform/system/process_spawn.h"
 
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <thread>
 
 namespace platform::com {
 
@@ -23,14 +23,14 @@ using std::chrono::milliseconds;
 std::atomic<long long> g_startTimeoutMs{5000};
 
 // The pauses between two attempts until a deadline: short at first, since servers start quickly,
-// and never long, since every wake tries to connect.
+// and never long, since every wake tries to connect. They are one wait on the server.
 class Backoff {
 public:
     explicit Backoff(Clock::time_point deadline) : deadline_(deadline) {}
-    // Sleeps before the next attempt; false (without sleeping) once the deadline has passed.
+    // Pauses before the next attempt; false (without pausing) once the deadline has passed.
     bool Pause() {
         if (Clock::now() >= deadline_) return false;
-        std::this_thread::sleep_for(pause_);
+        wait_.Pause(pause_);
         pause_ = std::min(pause_ * 2, milliseconds(10));
         return true;
     }
@@ -38,6 +38,7 @@ public:
 private:
     Clock::time_point deadline_;
     milliseconds pause_{1};
+    ServerWait wait_;
 };
 
 // Tries to connect; true when that settles the outcome (*result S_OK when connected, the
@@ -81,9 +82,9 @@ HRESULT StartServer(const std::string& commandLine, pid_t* processId) {
     return S_OK;
 }
 
-// Connects until `deadline`; a started server that ends before it answers stops the wait.
-HRESULT WaitForServer(const std::string& endpoint, pid_t server, Clock::time_point deadline, Descriptor* connection) {
-    Backoff backoff(deadline);
+// Connects until the deadline of `backoff`; a started server that ends before it answers stops
+// the wait.
+HRESULT WaitForServer(const std::string& endpoint, pid_t server, Backoff& backoff, Descriptor* connection) {
     HRESULT hr = S_OK;
     do {
         if (ConnectSettles(endpoint, connection, &hr)) return hr;
@@ -119,7 +120,7 @@ HRESULT ConnectOrStartServer(const CLSID& clsid, const std::string& endpoint, co
     pid_t server = 0;
     hr = StartServer(commandLine, &server);
     if (FAILED(hr)) return hr;
-    return WaitForServer(endpoint, server, deadline, connection);
+    return WaitForServer(endpoint, server, backoff, connection);
 }
 
 }  // namespace platform::com

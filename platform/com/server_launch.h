@@ -4,7 +4,7 @@
 // the first client to find no server takes the lock, starts the program and holds the lock until
 // the server answers; the others keep trying to connect while they wait for the lock, and one that
 // gets it starts a server only when still nobody answers. The wait is bounded by the start
-// timeout. Safe from any thread.
+// timeout and is one wait on the server (platform/com/server_wait.h). Safe from any thread.
 #pragma once
 
 #include "platform/com/descriptor.h"

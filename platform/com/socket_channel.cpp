@@ -1,6 +1,9 @@
 #include "platform/com/socket_channel.h"
 
+#include "platform/com/server_wait.h"
 #include "platform/com/unix_socket.h"
+
+#include <cassert>
 
 namespace platform::com {
 
@@ -9,6 +12,11 @@ HRESULT ClientConnection::Exchange(wire::Kind kind, std::uint32_t object, std::u
     response.clear();
     *status = S_OK;
     if (payload.size() > wire::kMaxPayload) return RPC_E_CLIENT_CANTMARSHAL_DATA;
+    // Asked before the lock: the waiting call may hold this very connection.
+    if (WaitingOnServer()) {
+        assert(!"a server call started inside another one on the same thread");
+        return RPC_E_CANTCALLOUT_ININPUTSYNCCALL;
+    }
     std::lock_guard lock(mutex_);
     if (broken_) return RPC_E_DISCONNECTED;
 
@@ -18,13 +26,14 @@ HRESULT ClientConnection::Exchange(wire::Kind kind, std::uint32_t object, std::u
     wire::PutU32(head, static_cast<std::uint32_t>(kind));
     wire::PutU32(head, object);
     wire::PutU32(head, method);
-    if (!SendAll(socket_.Get(), head, payload)) {
+    ServerWait wait;
+    if (!SendAll(socket_.Get(), head, payload, &wait)) {
         broken_ = true;
         return RPC_E_DISCONNECTED;
     }
 
     Bytes body;
-    const ReadStatus read = reader_.Receive(socket_.Get(), wire::kResponseHead, body);
+    const ReadStatus read = reader_.Receive(socket_.Get(), wire::kResponseHead, body, &wait);
     wire::Response parsed{};
     if (read != ReadStatus::Done || !wire::ParseResponse(body, &parsed)) {
         broken_ = true;

@@ -2,8 +2,9 @@
 // CallChannel that a proxy owns.
 //
 // A client opens one connection per activated object. The connection sends one request at a
-// time and waits for its response (calls from several threads on one proxy are serialised
-// here). Once the stream breaks (the server ended, or answered with a malformed frame) every
+// time and waits for its response, one wait on the server each (platform/com/server_wait.h:
+// the user-interface thread paints meanwhile); calls from several threads on one proxy are
+// serialised here. Once the stream breaks (the server ended, or answered with a malformed frame) every
 // later request fails at once with RPC_E_DISCONNECTED.
 #pragma once
 
@@ -25,7 +26,9 @@ public:
     // Sends one request and reads its response. Returns S_OK with the server's `status` and the
     // response payload; RPC_E_CLIENT_CANTMARSHAL_DATA for a payload beyond the frame limit,
     // RPC_E_DISCONNECTED when the stream is or becomes broken, RPC_E_INVALID_DATAPACKET for a
-    // malformed response (the stream is broken after it).
+    // malformed response (the stream is broken after it); RPC_E_CANTCALLOUT_ININPUTSYNCCALL
+    // (server_wait.h) when the thread already waits on a server, a fault of the caller that debug
+    // builds assert.
     [[nodiscard]] HRESULT Exchange(wire::Kind kind, std::uint32_t object, std::uint32_t method,
                                    std::span<const std::byte> payload, HRESULT* status, Bytes& response);
 

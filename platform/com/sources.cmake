@@ -17,6 +17,7 @@ target_sources(kelvo_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ref_counted.cpp
   ${CMAKE_CURRENT_LIST_DIR}/server_connection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/server_launch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/server_wait.cpp
   ${CMAKE_CURRENT_LIST_DIR}/socket_channel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/task_allocator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/unix_socket.cpp

@@ -3,6 +3,7 @@
 #include "platform/win32_error.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -87,7 +88,9 @@ HRESULT ListenEndpoint(const std::string& path, Descriptor* listener) {
     return S_OK;
 }
 
-bool SendAll(int fd, std::span<const std::byte> first, std::span<const std::byte> second) {
+bool SendAll(int fd, std::span<const std::byte> first, std::span<const std::byte> second, ServerWait* wait) {
+    const bool serving = wait && wait->Serving();
+    const int flags = MSG_NOSIGNAL | (serving ? MSG_DONTWAIT : 0);
     std::span<const std::byte> pieces[2] = {first, second};
     std::size_t index = 0;
     while (index < 2) {
@@ -106,8 +109,12 @@ bool SendAll(int fd, std::span<const std::byte> first, std::span<const std::byte
         msghdr message{};
         message.msg_iov = vectors;
         message.msg_iovlen = static_cast<std::size_t>(count);
-        const ssize_t sent = ::sendmsg(fd, &message, MSG_NOSIGNAL);
+        const ssize_t sent = ::sendmsg(fd, &message, flags);
         if (sent < 0 && errno == EINTR) continue;
+        if (sent < 0 && serving && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!wait->ForSocket(fd, POLLOUT)) return false;
+            continue;
+        }
         if (sent <= 0) return false;
         std::size_t done = static_cast<std::size_t>(sent);
         while (done > 0 && index < 2) {

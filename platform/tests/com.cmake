@@ -20,6 +20,7 @@ kelvo_add_test(com_tests
     ${CMAKE_CURRENT_LIST_DIR}/com_process_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/com_registry_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/com_server_loop_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/com_server_wait_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/com_wire_test.cpp
   DEPS kelvo::platform kelvo::test_support kelvo::com_test_counter
 )

@@ -1,9 +1,11 @@
 // Round trips per second of SetModoServico through the real Vaultis process on one connection
 // (the items_per_second column): the client library, the proxy, the socket, the server's loop
-// and stub, and back. Registers the program in a private registry store in a temporary folder,
+// and stub, and back; once from a plain thread and once from a thread that serves a wait hook
+// (platform/com/server_wait.h) as the user-interface thread does. Registers the program in a private registry store in a temporary folder,
 // which it removes at the end; the server ends by itself once the connection is released.
 // Usage: vaultis_bench [Google Benchmark options].
 #include "outside/pendora/conexao_ged_srv.h"
+#include "platform/com/server_wait.h"
 #include "server/object/vaultis_registro.h"
 
 #include <benchmark/benchmark.h>
@@ -26,6 +28,25 @@ void BM_SetModoServico(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SetModoServico)->UseRealTime();
+
+// Does nothing: stands for the window layer's hook, which a quick answer never reaches.
+class HookVazio final : public platform::com::ServerWaitHook {
+public:
+    void Serve() override {}
+};
+
+// The same from a thread whose waits serve a hook, as a user-interface thread's do: the answer
+// is polled for before it is read.
+void BM_SetModoServicoComHook(benchmark::State& state) {
+    HookVazio hook;
+    platform::com::ServerWaitHook* anterior = platform::com::SetThreadWaitHook(&hook);
+    for (auto _ : state) {
+        if (g_conexao->SetModoServico() != platform::S_OK) state.SkipWithError("SetModoServico failed");
+    }
+    platform::com::SetThreadWaitHook(anterior);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SetModoServicoComHook)->UseRealTime();
 
 // A temporary folder holding the registry store for the program's lifetime.
 class RegistroTemporario {

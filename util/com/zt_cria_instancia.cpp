@@ -5,6 +5,8 @@
 #include "util/com/zt_seguranca_com.h"
 #include "util/com/zt_servidor_remoto.h"
 
+#include "platform/com/server_wait.h"
+
 #include <mutex>
 
 using namespace platform;
@@ -14,11 +16,23 @@ namespace {
 std::mutex g_mutex;
 ZTAmbienteAtivacao g_ambiente;
 
+// The real clock, whose pauses are waits on the server: a user-interface thread keeps painting
+// through them.
+class RelogioDeEspera final : public Ticker {
+public:
+    std::uint64_t GetTickCount64() override { return platform::GetTickCount64(); }
+    void Sleep(unsigned milissegundos) override {
+        platform::com::ServerWait espera;
+        espera.Pause(std::chrono::milliseconds(milissegundos));
+    }
+};
+
 ZTAmbienteAtivacao AmbienteAtual() {
     std::lock_guard lock(g_mutex);
     ZTAmbienteAtivacao ambiente = g_ambiente;
     if (!ambiente.criaInstancia) ambiente.criaInstancia = &CoCreateInstanceEx;
-    if (!ambiente.relogio) ambiente.relogio = &SystemTicker();
+    static RelogioDeEspera relogioDeEspera;
+    if (!ambiente.relogio) ambiente.relogio = &relogioDeEspera;
     return ambiente;
 }
 

@@ -3,8 +3,10 @@
 // ZTCriaInstanciaServidor repeats the creation call while the server is unavailable (it may be
 // starting, or quitting at that moment), up to 500 times 500 ms apart, and writes diagnostics to
 // the event log. The creation call and the waiting are a seam: the real ones are
-// platform::CoCreateInstanceEx and the system ticker; tests install their own. Blocks the calling
-// thread for up to about 250 seconds; safe from any thread (the seam is read once per call).
+// platform::CoCreateInstanceEx and the real clock, whose pauses are waits on the server
+// (platform/com/server_wait.h); tests install their own. Holds the calling thread for up to about
+// 250 seconds, during which a user-interface thread with the message filter
+// (ZTInstalaFiltroMensagens) keeps painting; safe from any thread (the seam is read once per call).
 #pragma once
 
 #include "platform/com/activation.h"

@@ -1,8 +1,12 @@
-// Each thread has its own message filter, and installing again replaces the thread's filter.
+// Each thread has its own message filter, and installing again replaces the thread's filter; a
+// filter makes its thread's waits on a server serve the window layer's hook.
 #include "util/com/zt_filtro_mensagens.h"
+
+#include "platform/com/server_wait.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -36,6 +40,43 @@ TEST(ZTInstalaFiltroMensagens, EachThreadHasItsOwnFilter) {
     EXPECT_NE(daOutra, nullptr);
     EXPECT_NE(daOutra, daPrincipal);
     EXPECT_EQ(ZTGetFiltroMensagens(), daPrincipal);
+}
+
+// Counts the turns the window layer's hook was served.
+class HookDaCamada final : public platform::com::ServerWaitHook {
+public:
+    int voltas = 0;
+    void Serve() override { ++voltas; }
+};
+
+// Serves one wait longer than the grace period on the calling thread.
+void EsperaLonga() {
+    platform::com::ServerWait espera;
+    espera.Pause(platform::com::kServeAfter + std::chrono::milliseconds(20));
+}
+
+// Only a thread with a filter serves the window layer's hook, also one offered after the filter
+// was installed; a replaced filter leaves it served, and without a filter the thread waits as
+// before.
+TEST(ZTInstalaFiltroMensagens, ThreadsWithAFilterServeTheWindowLayersHook) {
+    HookDaCamada hook;
+    std::thread([&] {
+        ZTInstalaFiltroMensagens();
+        platform::com::OfferWindowLayerHook(&hook);
+        EsperaLonga();
+        EXPECT_GE(hook.voltas, 1);
+        ZTInstalaFiltroMensagens();
+        const int antes = hook.voltas;
+        EsperaLonga();
+        EXPECT_GT(hook.voltas, antes);
+    }).join();
+    const int depois = hook.voltas;
+    std::thread([] {
+        EXPECT_EQ(platform::com::ThreadWaitHook(), nullptr);
+        EsperaLonga();
+    }).join();
+    platform::com::OfferWindowLayerHook(nullptr);
+    EXPECT_EQ(hook.voltas, depois);
 }
 
 }  // namespace

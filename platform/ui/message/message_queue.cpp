@@ -9,7 +9,9 @@
 #include <QEvent>
 #include <QObject>
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace platform::ui {
 
@@ -36,11 +38,24 @@ private:
 
 namespace {
 
+// Queued messages travel as posted Qt events; those handled during a wait on a server have an
+// event type of their own, so that the wait can send them alone.
 const QEvent::Type kMessageEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kServedMessageEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+std::mutex gServedMutex;
+std::vector<UINT> gServedMessages;
+
+bool ServedWhileWaiting(UINT message) {
+    const std::lock_guard lock(gServedMutex);
+    return std::find(gServedMessages.begin(), gServedMessages.end(), message) != gServedMessages.end();
+}
 
 class MessageEvent final : public QEvent {
 public:
-    explicit MessageEvent(QueuedMessage message) : QEvent(kMessageEvent), message_(std::move(message)) {}
+    explicit MessageEvent(QueuedMessage message)
+        : QEvent(ServedWhileWaiting(message.message) ? kServedMessageEvent : kMessageEvent),
+          message_(std::move(message)) {}
     ~MessageEvent() override {
         if (message_.reply) message_.reply->Finish(0);
     }
@@ -61,7 +76,7 @@ class MessageReceiver final : public QObject {
 public:
     using QObject::QObject;
     bool event(QEvent* event) override {
-        if (event->type() != kMessageEvent) return QObject::event(event);
+        if (event->type() != kMessageEvent && event->type() != kServedMessageEvent) return QObject::event(event);
         static_cast<MessageEvent*>(event)->Handle();
         return true;
     }
@@ -93,6 +108,16 @@ bool Enqueue(QueuedMessage message) {
     return true;
 }
 
+void HandleMessagesServedWhileWaiting() {
+    QObject* receiver = nullptr;
+    {
+        const std::lock_guard lock(gReceiverMutex);
+        receiver = gReceiver;
+    }
+    // The receiver goes only with the application, on this thread: it outlives the lock here.
+    if (receiver) QCoreApplication::sendPostedEvents(receiver, kServedMessageEvent);
+}
+
 }  // namespace detail
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -109,6 +134,12 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, std::unique_ptr<MessagePayload> payload) {
     if (!IsWindow(window)) return FALSE;
     return detail::Enqueue({window, message, wParam, lParam, std::move(payload), nullptr}) ? TRUE : FALSE;
+}
+
+void HandleWhileWaitingOnServer(UINT message) {
+    const std::lock_guard lock(detail::gServedMutex);
+    auto& served = detail::gServedMessages;
+    if (std::find(served.begin(), served.end(), message) == served.end()) served.push_back(message);
 }
 
 BOOL IsWindow(HWND window) { return window && detail::FindWindow(window) ? TRUE : FALSE; }

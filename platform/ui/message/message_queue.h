@@ -27,4 +27,8 @@ struct QueuedMessage {
 // no queue.
 bool Enqueue(QueuedMessage message);
 
+// Handles, in their order, the queued messages marked by HandleWhileWaitingOnServer, and leaves
+// every other one queued (user-interface thread).
+void HandleMessagesServedWhileWaiting();
+
 }  // namespace platform::ui::detail

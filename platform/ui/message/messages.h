@@ -64,6 +64,11 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
                  std::unique_ptr<MessagePayload> payload = nullptr);
 
+// Marks posted messages numbered `message` as ones the user-interface thread handles while it
+// waits on a server (platform/com/server_wait.h): an animation's frames. Such messages keep their
+// order among themselves; every other posted message waits until the call returns. Any thread.
+void HandleWhileWaitingOnServer(UINT message);
+
 // What a help request names: the control (its id and window) the help is for.
 constexpr int HELPINFO_WINDOW = 1;
 struct HELPINFO {

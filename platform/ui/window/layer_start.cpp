@@ -1,6 +1,7 @@
 #include "platform/ui/document/frame_wnd.h"
 #include "platform/ui/document/view.h"
 #include "platform/ui/message/message_queue.h"
+#include "platform/ui/message/server_wait_hook.h"
 #include "platform/ui/window/key_filter.h"
 #include "platform/ui/window/window_events.h"
 #include "platform/ui/window/window_registry.h"
@@ -45,6 +46,7 @@ void StartWindowLayer() {
     if (started == application) return;
     started = application;
     StartMessageQueue();
+    OfferServerWaitHook();
     QObject::connect(application, &QApplication::focusChanged, [](QWidget*, QWidget* now) { ActivateViewOf(now); });
     application->installEventFilter(new PaletteWatch(application));
     application->installEventFilter(new KeyFilter(application));

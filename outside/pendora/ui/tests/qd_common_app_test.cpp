@@ -1,6 +1,7 @@
 // The module's application start-up: the profile under the suite's key and the program's title,
 // and the message filter of the thread that starts it.
 #include "outside/pendora/ui/qd_common_app.h"
+#include "platform/com/server_wait.h"
 #include "platform/registry/registry.h"
 #include "platform/tests/support/test_environment.h"
 #include "util/com/zt_filtro_mensagens.h"
@@ -25,7 +26,8 @@ TEST(CQDCommonApp, InitInstanceKeepsTheProfileUnderTheSuiteAndInstallsTheFilter)
     std::thread([&] {
         filtroAntes = ZTGetFiltroMensagens() != nullptr;
         iniciou = app.InitInstance();
-        filtroDepois = ZTGetFiltroMensagens() != nullptr;
+        // The filter is what makes the thread's waits on a server paint.
+        filtroDepois = ZTGetFiltroMensagens() != nullptr && platform::com::ThreadWaitHook() != nullptr;
     }).join();
     EXPECT_EQ(iniciou, platform::TRUE);
     EXPECT_FALSE(filtroAntes);
