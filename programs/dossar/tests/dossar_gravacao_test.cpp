@@ -1,0 +1,283 @@
+// Dossar's document against the real Vaultis on the demo company, in this process: the save rules
+// (the copy sent, the version written back only after a stored save, refusals, paper documents,
+// the content flags), mode V's field entries and link with the exit code, and mode R's content.
+// The tests save through the document's GravaAtual with the record they make current, as the form
+// will once it reads its controls.
+#include "outside/conexo/conexo_direitos.h"
+#include "outside/empral/tests/escolha_janela_roteiro.h"
+#include "outside/pendora/qd_app_info.h"
+#include "outside/pendora/qd_tip_doc.h"
+#include "platform/com/bstr.h"
+#include "platform/com/task_allocator.h"
+#include "platform/tests/support/child_processes.h"
+#include "platform/tests/support/test_environment.h"
+#include "platform/text/codepage.h"
+#include "platform/ui/app/command_line_info.h"
+#include "platform/ui/box/next_dialog.h"
+#include "platform/ui/document/frame_wnd.h"
+#include "platform/ui/tests/support/recorded_window_boxes.h"
+#include "programs/dossar/dossar_app.h"
+#include "programs/dossar/dossar_doc.h"
+#include "programs/dossar/tests/parametros_escritos.h"
+#include "programs/setup/embedded_default.h"
+#include "server/tests/vaultis_demo_preparo.h"
+#include "util/config/module_table.h"
+
+#include <QPointer>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+template <class T>
+T* Lista(std::initializer_list<T> itens) {
+    auto* lista = static_cast<T*>(CoTaskMemAlloc(itens.size() * sizeof(T)));
+    std::copy(itens.begin(), itens.end(), lista);
+    return lista;
+}
+
+QD_DOC_CAMPO_PS Campo(int id, const char* texto) {
+    QD_DOC_CAMPO_PS campo{};
+    std::strncpy(reinterpret_cast<char*>(campo.BinaryData), texto, sizeof campo.BinaryData - 1);
+    campo.id = static_cast<QD_E_CAMPO_DOC>(id);
+    return campo;
+}
+
+void PoeConteudo(CQDDoc& doc, const std::string& conteudo) {
+    doc->pArquivo = static_cast<std::uint8_t*>(CoTaskMemAlloc(conteudo.size()));
+    std::memcpy(doc->pArquivo, conteudo.data(), conteudo.size());
+    doc->cbArquivo = static_cast<std::uint32_t>(conteudo.size());
+}
+
+// The user's rights in the module, read again by the program's application information.
+void DaDireitos(std::initializer_list<std::uint16_t> direitos) {
+    std::vector<CONEXO_DIREITO> lista;
+    for (const std::uint16_t direito : direitos) lista.push_back({ZT_MODULO_GED, direito});
+    QCOMPARE(ConexoGravaDireitos(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUser, lista), S_OK);
+    QCOMPARE(CQDAppInfo::GetInstance()->LeUsuario(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUser), S_OK);
+}
+
+// LeDoc's bit that leaves the content out.
+constexpr std::uint32_t kSemConteudo = 0x8;
+
+// The stored document at `posicao` with every part (`dwFlags` 0) or without the content.
+CQDDoc LeDoServidor(std::uint32_t posicao, std::uint32_t dwFlags = kSemConteudo) {
+    CQDDoc doc;
+    const HRESULT hr = CQDAppInfo::GetInstance()->GetConexao().LeDocEx(1, &posicao, &doc, dwFlags);
+    if (hr != S_OK) qWarning("LeDocEx: 0x%08x", static_cast<unsigned>(hr));
+    return doc;
+}
+
+}  // namespace
+
+class DossarGravacaoTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<kelvo::testing::TestEnvironment> ambiente_;
+    std::unique_ptr<kelvo::testing::RecordedWindowBoxes> caixas_;
+    std::unique_ptr<CDossarApp> app_;
+    std::uint32_t tipoComCampos_ = 0;
+
+    [[nodiscard]] CDossarDoc* Documento() const {
+        auto* frame = dynamic_cast<ui::FrameWnd*>(app_->m_pMainWnd);
+        return frame ? dynamic_cast<CDossarDoc*>(frame->GetActiveDocument()) : nullptr;
+    }
+
+    // Opens the demo company through the company dialog, as a user starting the program does.
+    void AbreEmpresa() {
+        empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
+                                                AnsiFromUtf8(kelvo::setup::kDemoBranchName));
+        ui::CommandLineInfo novo;
+        QVERIFY(app_->ProcessShellCommand(novo));
+        QCOMPARE(ui::ClearDialogHooks(), 0);
+        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+        QVERIFY(Documento());
+    }
+
+    // Makes `doc` the current record and saves it; the save's status as the framework got it.
+    CQDDoc* Grava(const CQDDoc& doc) {
+        CDossarDoc* documento = Documento();
+        documento->GetRegistroAtual()->Set(&doc);
+        documento->GravaAtual();
+        return CZTFCDadosClasseTempl<CQDDoc>::GetDados(documento->GetRegistroAtual());
+    }
+
+    // The parameter file `arquivo` in the test's folder, loaded as the launch switch `modo` does.
+    void Lanca(char modo, const dossar_testing::ArquivoParametros& arquivo) {
+        const auto caminho = ambiente_->Folder() / "parametros.dat";
+        const std::vector<std::uint8_t> bytes = dossar_testing::EscreveParametros(arquivo);
+        kelvo::testing::WriteFile(caminho, std::string(bytes.begin(), bytes.end()));
+        CDossarModos modos;
+        modos.bV = modo == 'V';
+        modos.bR = modo == 'R';
+        modos.strCaminho = caminho.string().c_str();
+        app_->AplicaModos(modos);
+    }
+
+private slots:
+    void initTestCase() {
+        ambiente_ = std::make_unique<kelvo::testing::TestEnvironment>();
+        const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_, KELVO_MODULOS);
+        QVERIFY2(falha.empty(), falha.c_str());
+        caixas_ = std::make_unique<kelvo::testing::RecordedWindowBoxes>();
+        app_ = std::make_unique<CDossarApp>();
+        empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
+                                                AnsiFromUtf8(kelvo::setup::kDemoBranchName));
+        QVERIFY(app_->InitInstance());
+        QCOMPARE(ui::ClearDialogHooks(), 0);
+        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+        QVERIFY(Documento());
+
+        // A type that defines the fields 5 and 9.
+        CQDTipDoc tipo;
+        std::strcpy(tipo->szCodigo, "01");
+        std::strcpy(tipo->szNome, "Contratos");
+        QD_TIPDOC_CAMPO_PS a{}, b{};
+        a.id = static_cast<QD_E_CAMPO_DOC>(5);
+        b.id = static_cast<QD_E_CAMPO_DOC>(9);
+        std::strcpy(a.szNome, "CNPJ");
+        std::strcpy(b.szNome, "Valor");
+        tipo->pCampos = Lista<QD_TIPDOC_CAMPO_PS>({a, b});
+        tipo->nQtdCampos = 2;
+        QCOMPARE(CQDAppInfo::GetInstance()->GetConexao().GravaTipDoc(&tipoComCampos_, tipo), S_OK);
+        QVERIFY(tipoComCampos_ != 0);
+    }
+
+    // Every case starts with the rights to open the program, include and change.
+    void init() { DaDireitos({10, 8, 9}); }
+
+    void cleanupTestCase() {
+        CQDAppInfo::GetInstance()->Libera();
+        if (app_ && app_->m_pMainWnd) app_->m_pMainWnd->SendMessage(ui::WM_CLOSE);
+        app_.reset();
+        caixas_.reset();
+        QVERIFY(kelvo::testing::WaitForRemainingChildren().size() < 100);
+        ambiente_.reset();
+    }
+
+    // A refused inclusion sends nothing and leaves the form's version as it was, however often it
+    // is tried; the granted save then stores version 1 and writes version and position back.
+    void refusedSavesLeaveTheVersionAndAGrantedOneStoresVersionOne() {
+        DaDireitos({10});
+        CQDDoc doc;
+        doc->lTipDoc = tipoComCampos_;
+        std::strcpy(doc->szOriginalFileName, "contrato.pdf");
+        for (int tentativa = 0; tentativa < 2; ++tentativa) {
+            const CQDDoc* atual = Grava(doc);
+            QCOMPARE(atual->GetPosicao(), 0u);
+            QCOMPARE(atual->GetPS().iVersao, 0u);
+        }
+        DaDireitos({10, 8, 9});
+        const CQDDoc* atual = Grava(doc);
+        QVERIFY(atual->GetPosicao() != 0);
+        QCOMPARE(atual->GetPS().iVersao, 1u);
+        QCOMPARE(LeDoServidor(atual->GetPosicao())->iVersao, 1u);
+        // A change needs right 9: refused, the stored record stays as it was.
+        DaDireitos({10, 8});
+        CQDDoc alterado(*atual);
+        alterado->iNrLocalizacao = 77;
+        const CQDDoc* recusado = Grava(alterado);
+        QCOMPARE(LeDoServidor(recusado->GetPosicao())->iNrLocalizacao, 0u);
+    }
+
+    // A paper document loses its file name and never sends content (flags 11); a digital one
+    // sends its content (flags 15), which the server then holds.
+    void paperDocumentsLoseTheirNameAndDigitalOnesKeepTheirContent() {
+        CQDDoc papel;
+        papel->lTipDoc = tipoComCampos_;
+        papel->dwFlags = CQDDoc::kNaoDigital;
+        std::strcpy(papel->szOriginalFileName, "nota-fiscal.pdf");
+        PoeConteudo(papel, "%PDF-papel");
+        const CQDDoc* guardado = Grava(papel);
+        QVERIFY(guardado->GetPosicao() != 0);
+        const CQDDoc lidoPapel = LeDoServidor(guardado->GetPosicao(), 0);
+        QCOMPARE(lidoPapel->szOriginalFileName[0], '\0');
+        QCOMPARE(lidoPapel->cbArquivo, 0u);
+
+        CQDDoc digital;
+        digital->lTipDoc = tipoComCampos_;
+        std::strcpy(digital->szOriginalFileName, "contrato-social.pdf");
+        PoeConteudo(digital, "%PDF-1.4 contrato");
+        const CQDDoc* digitalGuardado = Grava(digital);
+        QVERIFY(digitalGuardado->GetPosicao() != 0);
+        const CQDDoc lidoDigital = LeDoServidor(digitalGuardado->GetPosicao(), 0);
+        QCOMPARE(std::string(reinterpret_cast<const char*>(lidoDigital->pArquivo), lidoDigital->cbArquivo),
+                 std::string("%PDF-1.4 contrato"));
+        QCOMPARE(std::string(lidoDigital->szOriginalFileName), std::string("contrato-social.pdf"));
+    }
+
+    // Mode V without an origin in its file: the document is stored, the link cannot be made, the
+    // window stays open and the exit code stays 0.
+    void modeVWithAFailingLinkStaysOpenWithCodeZero() {
+        const dossar_testing::ArquivoParametros semOrigem;
+        Lanca('V', semOrigem);
+        CQDDoc doc;
+        doc->lTipDoc = tipoComCampos_;
+        const CQDDoc* guardado = Grava(doc);
+        QVERIFY(guardado->GetPosicao() != 0);
+        QTest::qWait(0);
+        QVERIFY(app_->m_pMainWnd);
+        QCOMPARE(app_->GetCodigoSaida(), std::uint8_t{0});
+    }
+
+    // Mode R stores the parameter document's content in place of the form's, drops the field
+    // entries the type does not define, closes the window and ends with 1.
+    void modeRStoresTheParameterContentDropsUndefinedFieldsAndEndsWithOne() {
+        dossar_testing::ArquivoParametros arquivo = dossar_testing::ParametrosDeExemplo();
+        PoeConteudo(arquivo.documento, "conteudo do chamador");
+        Lanca('R', arquivo);
+        CQDDoc doc;
+        doc->lTipDoc = tipoComCampos_;
+        std::strcpy(doc->szOriginalFileName, "recibo.txt");
+        PoeConteudo(doc, "conteudo do formulario");
+        // 7 and 8, adjacent, are not the type's; 5 and 9 are.
+        doc->pCampos = Lista<QD_DOC_CAMPO_PS>({Campo(5, "12.345.678/0001-95"), Campo(7, "x"), Campo(8, "y"),
+                                               Campo(9, "R$ 12.450,00")});
+        doc->nQtdCampos = 4;
+        QPointer<QWidget> janela = app_->m_pMainWnd->GetWidget();
+        const std::uint32_t posicao = Grava(doc)->GetPosicao();
+        QVERIFY(posicao != 0);
+        const CQDDoc lido = LeDoServidor(posicao, 0);
+        QCOMPARE(std::string(reinterpret_cast<const char*>(lido->pArquivo), lido->cbArquivo),
+                 std::string("conteudo do chamador"));
+        QCOMPARE(lido->nQtdCampos, 2u);
+        QCOMPARE(static_cast<int>(lido->pCampos[0].id), 5);
+        QCOMPARE(static_cast<int>(lido->pCampos[1].id), 9);
+        QCOMPARE(app_->GetCodigoSaida(), std::uint8_t{1});
+        QTRY_VERIFY(janela.isNull());
+        QCOMPARE(app_->ExitInstance(), 1);
+    }
+
+    // Mode V with its link made: the document is linked to the file's process and first origin's
+    // key, the window closes and the program ends with 1.
+    void modeVWithItsLinkMadeEndsWithOne() {
+        AbreEmpresa();
+        app_->SetCodigoSaida(0);
+        dossar_testing::ArquivoParametros arquivo;
+        arquivo.processo = 12;
+        arquivo.origens = {{static_cast<QD_E_PROCESSO>(7), 4411}};
+        Lanca('V', arquivo);
+        CQDDoc doc;
+        doc->lTipDoc = tipoComCampos_;
+        QPointer<QWidget> janela = app_->m_pMainWnd->GetWidget();
+        const std::uint32_t posicao = Grava(doc)->GetPosicao();
+        QVERIFY(posicao != 0);
+        const QD_ORIGEM_VINCULO_DOC_PS origem{static_cast<QD_E_PROCESSO>(12), 4411};
+        CQDArrayPonteiros achados;
+        QCOMPARE(CQDAppInfo::GetInstance()->GetConexao().BuscaVinculosDocByOrigem(1, &origem, achados), S_OK);
+        QCOMPARE(achados->qtd, 1u);
+        QCOMPARE(achados->pPtrs[0], posicao);
+        QCOMPARE(app_->GetCodigoSaida(), std::uint8_t{1});
+        QTRY_VERIFY(janela.isNull());
+        QCOMPARE(app_->ExitInstance(), 1);
+    }
+};
+
+QTEST_MAIN(DossarGravacaoTest)
+#include "dossar_gravacao_test.moc"
