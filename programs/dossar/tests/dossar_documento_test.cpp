@@ -1,6 +1,7 @@
 // Dossar's document against the real Vaultis on the demo company, in this process: the save rules
 // (the copy sent, the version written back only after a stored save, refusals, paper documents,
-// the content flags), mode V's field entries and link with the exit code, and mode R's content.
+// the content flags), the extracted files of views, mode V's link with the exit code, and mode
+// R's content and field entries.
 // The tests save through the document's GravaAtual with the record they make current, as the form
 // will once it reads its controls.
 #include "outside/conexo/conexo_direitos.h"
@@ -10,6 +11,7 @@
 #include "platform/com/bstr.h"
 #include "platform/com/task_allocator.h"
 #include "platform/tests/support/child_processes.h"
+#include "platform/tests/support/fake_opener.h"
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/app/command_line_info.h"
@@ -27,6 +29,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,7 +79,7 @@ CQDDoc LeDoServidor(std::uint32_t posicao, std::uint32_t dwFlags = kSemConteudo)
 
 }  // namespace
 
-class DossarGravacaoTest : public QObject {
+class DossarDocumentoTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<kelvo::testing::TestEnvironment> ambiente_;
@@ -125,6 +128,9 @@ private slots:
         ambiente_ = std::make_unique<kelvo::testing::TestEnvironment>();
         const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_, KELVO_MODULOS);
         QVERIFY2(falha.empty(), falha.c_str());
+        // Extracted files go to a temporary folder of the test's own.
+        std::filesystem::create_directories(ambiente_->Folder() / "tmp");
+        qputenv("TMPDIR", QByteArray::fromStdString((ambiente_->Folder() / "tmp").string()));
         caixas_ = std::make_unique<kelvo::testing::RecordedWindowBoxes>();
         app_ = std::make_unique<CDossarApp>();
         empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
@@ -212,6 +218,49 @@ private slots:
         QCOMPARE(std::string(lidoDigital->szOriginalFileName), std::string("contrato-social.pdf"));
     }
 
+    // A view extracts the file once: the same version of the same document reuses it while it is
+    // there; another document of the same file name gets its own content, not the first one's.
+    void viewsReuseTheFileOfTheSameDocumentOnly() {
+        kelvo::testing::FakeOpener abridor(ambiente_->Folder() / "abridor");
+        CQDDoc laudoA;
+        laudoA->lTipDoc = tipoComCampos_;
+        std::strcpy(laudoA->szOriginalFileName, "laudo.txt");
+        PoeConteudo(laudoA, "laudo da obra A");
+        const CQDDoc a(*Grava(laudoA));
+        CQDDoc laudoB(laudoA);
+        laudoB.SetPosicao(0);
+        PoeConteudo(laudoB, "laudo da obra B");
+        const CQDDoc b(*Grava(laudoB));
+        QVERIFY(a.GetPosicao() != 0 && b.GetPosicao() != 0 && a.GetPosicao() != b.GetPosicao());
+
+        CDossarDoc& documento = *Documento();
+        documento.Visualizar(a);
+        const std::vector<std::string> aberto = abridor.Opened(1);
+        QCOMPARE(aberto.size(), std::size_t{1});
+        const std::string caminho = app_->GetArquivoExtraido().str();
+        QCOMPARE(aberto.front(), caminho + "\n");
+        QVERIFY(caminho.starts_with((ambiente_->Folder() / "tmp").string()));
+        QCOMPARE(kelvo::testing::ReadFile(caminho), std::string("laudo da obra A"));
+
+        // Reused: what the viewer left in the file stays.
+        kelvo::testing::WriteFile(caminho, "laudo da obra A, anotado");
+        documento.Visualizar(a);
+        QCOMPARE(abridor.Opened(2).size(), std::size_t{2});
+        QCOMPARE(kelvo::testing::ReadFile(caminho), std::string("laudo da obra A, anotado"));
+
+        // Same file name, another document: its own content.
+        documento.Visualizar(b);
+        QCOMPARE(abridor.Opened(3).size(), std::size_t{3});
+        QCOMPARE(app_->GetArquivoExtraido().str(), caminho);
+        QCOMPARE(kelvo::testing::ReadFile(caminho), std::string("laudo da obra B"));
+
+        // Gone from disk: extracted again.
+        std::filesystem::remove(caminho);
+        documento.Visualizar(b);
+        QCOMPARE(abridor.Opened(4).size(), std::size_t{4});
+        QCOMPARE(kelvo::testing::ReadFile(caminho), std::string("laudo da obra B"));
+    }
+
     // Mode V without an origin in its file: the document is stored, the link cannot be made, the
     // window stays open and the exit code stays 0.
     void modeVWithAFailingLinkStaysOpenWithCodeZero() {
@@ -279,5 +328,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DossarGravacaoTest)
-#include "dossar_gravacao_test.moc"
+QTEST_MAIN(DossarDocumentoTest)
+#include "dossar_documento_test.moc"
