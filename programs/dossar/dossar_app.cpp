@@ -4,7 +4,11 @@
 #include "outside/pendora/qd_app_info.h"
 #include "outside/pendora/qd_deleta_arq_doc.h"
 #include "outside/pendora/qd_processo_ztdmc.h"
+#include "outside/pendora/ui/qd_mensagem.h"
 #include "outside/pendora/ui/qd_main_frame.h"
+#include "platform/file/file_status.h"
+#include "platform/interaction.h"
+#include "platform/ui/app/win_app.h"
 #include "platform/ui/document/single_doc_template.h"
 #include "programs/dossar/dossar_doc.h"
 #include "programs/dossar/dossar_form_view.h"
@@ -16,6 +20,9 @@ namespace {
 
 // The distribution e-mail file, in the user's temporary folder.
 constexpr char kArquivoDistribuicao[] = "GED_Distrib.eml";
+// "The extracted file was changed ... discard?", with Yes and No and the question icon.
+constexpr int kMensagemArquivoAlterado = 11;
+constexpr platform::UINT kPergunta = 0x24;
 
 }  // namespace
 
@@ -39,6 +46,24 @@ platform::BOOL CDossarApp::InitInstance() {
 void CDossarApp::AplicaModos(const CDossarModos& modos) {
     m_modos = modos;
     if (m_modos.Algum()) CarregaParametros(m_modos.strCaminho);
+}
+
+bool CDossarApp::ArquivoDocAlterado() const {
+    if (m_strArquivoExtraido.IsEmpty()) return false;
+    platform::FileStatus estado;
+    const std::int64_t escrito =
+        platform::GetFileStatus(m_strArquivoExtraido, estado) == platform::ERROR_SUCCESS ? estado.m_mtime : 0;
+    return m_tempoArquivoExtraido != 0 && escrito > m_tempoArquivoExtraido;
+}
+
+bool CDossarApp::PodeDescartarArquivoDoc() {
+    if (ArquivoDocAlterado()) {
+        if (QDMensagem(platform::ui::AfxGetMainWnd(), kMensagemArquivoAlterado, kPergunta) == platform::IDNO) return false;
+        static_cast<void>(QDDeletaArqDoc(m_strArquivoExtraido));
+        m_tempoArquivoExtraido = 0;
+    }
+    m_strArquivoExtraido.Empty();
+    return true;
 }
 
 int CDossarApp::ExitInstance() {

@@ -64,6 +64,14 @@ public:
     [[nodiscard]] std::int64_t GetTempoArquivoExtraido() const { return m_tempoArquivoExtraido; }
     void SetTempoArquivoExtraido(std::int64_t tempo) { m_tempoArquivoExtraido = tempo; }
 
+    // True when a file was extracted for viewing, its time was kept, and the file has been
+    // written since (a missing file reads as time 0).
+    [[nodiscard]] bool ArquivoDocAlterado() const;
+    // Before the extracted file is dropped: when it was changed, message 11 asks; No answers
+    // false and keeps everything; Yes removes the file and forgets its time. Otherwise, and after
+    // Yes, the path is forgotten and the answer is true.
+    [[nodiscard]] bool PodeDescartarArquivoDoc();
+
 private:
     std::int64_t m_tempoArquivoExtraido = 0;
     bool m_bBuscaFeita = false;

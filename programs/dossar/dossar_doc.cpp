@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <string>
 
 using platform::HRESULT;
 
@@ -45,6 +46,9 @@ constexpr std::uint32_t kGravaSemConteudo = 11;
 // LeTipDoc's flags for the field definitions; LeDoc's for the record alone.
 constexpr std::uint32_t kTipoComCampos = 3;
 constexpr std::uint32_t kSoORegistro = 31;
+// Bit 0x1 of the document filter (how its conditions combine); the type filter's "by process" bit.
+constexpr std::uint32_t kFiltroCondicoes = 0x1;
+constexpr std::uint32_t kTiposDoProcesso = 0x1;
 // Failures of an extraction the user is told of by name.
 constexpr HRESULT kArquivoNaoEncontrado = platform::HResultFromWin32(platform::ERROR_FILE_NOT_FOUND);
 constexpr HRESULT kArquivoEmUso = platform::HResultFromWin32(platform::ERROR_SHARING_VIOLATION);
@@ -96,6 +100,11 @@ void CDossarDoc::FechaEmpresa() {
     CQDCommonDoc::FechaEmpresa();
 }
 
+void CDossarDoc::AtualizaSelecao() {
+    if (App() && !App()->PodeDescartarArquivoDoc()) return;
+    CQDCommonDoc::AtualizaSelecao();
+}
+
 bool CDossarDoc::ValidaAcesso(const IZTKelvoDadosInicializacao& dados) {
     return CQDCommonDoc::ValidaAcesso(dados) && dados.GetTemAcesso(kAcessoPrograma);
 }
@@ -137,6 +146,38 @@ void CDossarDoc::BuscaPosicoes() {
     }
     if (platform::FAILED(hr) || !posicoes->pPtrs) return;
     GetRegistros().SetChaves(static_cast<int>(posicoes->qtd), posicoes->pPtrs);
+}
+
+void CDossarDoc::PreparaFiltroOrigem() {
+    if (!App()) return;
+    const CQDDoc& parametro = App()->GetParametros().documento;
+    QD_DOC_FILTRO_PS& filtro = m_filtro.GetPS();
+    const platform::String original = platform::AnsiFromBstr(parametro->bsDescricao);
+    std::string descricao;
+    for (const char c : original.view()) {
+        if (c != '\n') descricao += c == '\r' ? ' ' : c;
+    }
+    platform::SysFreeString(filtro.bsDescricao);
+    filtro.bsDescricao = platform::SysAllocStringFromAnsi(descricao);
+    filtro.iNrLocalizacaoIni = filtro.iNrLocalizacaoFim = parametro->iNrLocalizacao;
+    filtro.iDataEmissaoIni = filtro.iDataEmissaoFim = parametro->iDataEmissao;
+    filtro.dwFlags |= kFiltroCondicoes;
+
+    QD_TIPDOC_FILTRO_PS filtroTipos{};
+    filtroTipos.dwFlags = kTiposDoProcesso;
+    filtroTipos.eProc = App()->GetParametros().eProcesso;
+    CQDArrayPonteiros tipos;
+    platform::CoTaskMemFree(filtro.pTipDoc);
+    filtro.pTipDoc = nullptr;
+    filtro.nQtdTipDoc = 0;
+    if (platform::FAILED(CQDAppInfo::GetInstance()->GetConexao().BuscaPtrsTipDoc(filtroTipos, tipos)) || !tipos->pPtrs) {
+        return;
+    }
+    // The filter takes the found list over.
+    filtro.pTipDoc = tipos->pPtrs;
+    filtro.nQtdTipDoc = tipos->qtd;
+    tipos->pPtrs = nullptr;
+    tipos->qtd = 0;
 }
 
 HRESULT CDossarDoc::RetiraCamposSemDefinicao(CQDDoc& doc) {

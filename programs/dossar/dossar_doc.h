@@ -34,6 +34,9 @@ public:
     [[nodiscard]] ZTFC_STATUS_GRAVACAO GravaRegistro(CZTFCDados* registro) override;
     // A save that answered a warning: the current record takes the record handed back.
     void OnRegistroGravadoAviso(CZTFCDados* registro, std::int32_t status) override;
+    // The discard check of the extracted file; when it lets the file go, the views hear hint 5
+    // (the form starts on a new document).
+    void AtualizaSelecao() override;
     // Lets the silent connection go, then closes the company.
     void FechaEmpresa() override;
 
@@ -57,6 +60,11 @@ public:
     // view and closes the main window. A failed read or extraction is reported as ExtraiArquivo
     // does; the hit then stays listed and the program stays open on it.
     void VisualizaUnico(std::uint32_t lPos);
+
+    // Mode B without a hit: the filter takes the parameter document's description (line feeds
+    // removed, carriage returns made blanks), its location number and issue date as both ends of
+    // their ranges, bit 0x1, and as its types those of the caller's process.
+    void PreparaFiltroOrigem();
 
     [[nodiscard]] CQDDocFiltro& GetFiltro() { return m_filtro; }
     [[nodiscard]] const CZTString& GetTextoBuscaRapida() const { return m_strBuscaRapida; }

@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -111,6 +112,15 @@ class DossarDocumentoTest : public QObject {
         return CZTFCDadosClasseTempl<CQDDoc>::GetDados(documento->GetRegistroAtual());
     }
 
+    // A new digital document of the type with fields, named `nome` and holding `conteudo`, stored.
+    CQDDoc GravaDigital(const char* nome, const std::string& conteudo) {
+        CQDDoc doc;
+        doc->lTipDoc = tipoComCampos_;
+        std::strcpy(doc->szOriginalFileName, nome);
+        PoeConteudo(doc, conteudo);
+        return CQDDoc(*Grava(doc));
+    }
+
     // The parameter file `arquivo` in the test's folder, loaded as the launch switch `modo` does.
     void Lanca(char modo, const dossar_testing::ArquivoParametros& arquivo) {
         const auto caminho = ambiente_->Folder() / "parametros.dat";
@@ -118,6 +128,7 @@ class DossarDocumentoTest : public QObject {
         kelvo::testing::WriteFile(caminho, std::string(bytes.begin(), bytes.end()));
         CDossarModos modos;
         modos.bV = modo == 'V';
+        modos.bB = modo == 'B';
         modos.bR = modo == 'R';
         modos.strCaminho = caminho.string().c_str();
         app_->AplicaModos(modos);
@@ -206,13 +217,9 @@ private slots:
         QCOMPARE(lidoPapel->szOriginalFileName[0], '\0');
         QCOMPARE(lidoPapel->cbArquivo, 0u);
 
-        CQDDoc digital;
-        digital->lTipDoc = tipoComCampos_;
-        std::strcpy(digital->szOriginalFileName, "contrato-social.pdf");
-        PoeConteudo(digital, "%PDF-1.4 contrato");
-        const CQDDoc* digitalGuardado = Grava(digital);
-        QVERIFY(digitalGuardado->GetPosicao() != 0);
-        const CQDDoc lidoDigital = LeDoServidor(digitalGuardado->GetPosicao(), 0);
+        const CQDDoc digitalGuardado = GravaDigital("contrato-social.pdf", "%PDF-1.4 contrato");
+        QVERIFY(digitalGuardado.GetPosicao() != 0);
+        const CQDDoc lidoDigital = LeDoServidor(digitalGuardado.GetPosicao(), 0);
         QCOMPARE(std::string(reinterpret_cast<const char*>(lidoDigital->pArquivo), lidoDigital->cbArquivo),
                  std::string("%PDF-1.4 contrato"));
         QCOMPARE(std::string(lidoDigital->szOriginalFileName), std::string("contrato-social.pdf"));
@@ -222,15 +229,8 @@ private slots:
     // there; another document of the same file name gets its own content, not the first one's.
     void viewsReuseTheFileOfTheSameDocumentOnly() {
         kelvo::testing::FakeOpener abridor(ambiente_->Folder() / "abridor");
-        CQDDoc laudoA;
-        laudoA->lTipDoc = tipoComCampos_;
-        std::strcpy(laudoA->szOriginalFileName, "laudo.txt");
-        PoeConteudo(laudoA, "laudo da obra A");
-        const CQDDoc a(*Grava(laudoA));
-        CQDDoc laudoB(laudoA);
-        laudoB.SetPosicao(0);
-        PoeConteudo(laudoB, "laudo da obra B");
-        const CQDDoc b(*Grava(laudoB));
+        const CQDDoc a = GravaDigital("laudo.txt", "laudo da obra A");
+        const CQDDoc b = GravaDigital("laudo.txt", "laudo da obra B");
         QVERIFY(a.GetPosicao() != 0 && b.GetPosicao() != 0 && a.GetPosicao() != b.GetPosicao());
 
         CDossarDoc& documento = *Documento();
@@ -259,6 +259,65 @@ private slots:
         documento.Visualizar(b);
         QCOMPARE(abridor.Opened(4).size(), std::size_t{4});
         QCOMPARE(kelvo::testing::ReadFile(caminho), std::string("laudo da obra B"));
+    }
+
+    // Clearing the form with a viewed file edited since its extraction asks message 11: No keeps
+    // the file and its path, Yes removes it; an untouched file is only forgotten.
+    void anEditedViewedFileIsDiscardedOnlyAfterYes() {
+        kelvo::testing::FakeOpener abridor(ambiente_->Folder() / "abridor-descarte");
+        const CQDDoc doc = GravaDigital("orcamento.csv", "item;valor\nreforma;12450,00\n");
+        CDossarDoc& documento = *Documento();
+        documento.Visualizar(doc);
+        const std::string caminho = app_->GetArquivoExtraido().str();
+        QVERIFY(!caminho.empty());
+        QVERIFY(!app_->ArquivoDocAlterado());
+
+        // The viewer wrote to it a minute later.
+        std::filesystem::last_write_time(caminho, std::filesystem::last_write_time(caminho) + std::chrono::minutes(1));
+        QVERIFY(app_->ArquivoDocAlterado());
+        caixas_->boxes.clear();
+        caixas_->answers = {IDNO};
+        documento.AtualizaSelecao();
+        QCOMPARE(caixas_->boxes.size(), std::size_t{1});
+        QCOMPARE(caixas_->boxes[0].type, 0x24u);
+        QVERIFY(std::filesystem::exists(caminho));
+        QCOMPARE(app_->GetArquivoExtraido().str(), caminho);
+
+        caixas_->answers = {IDYES};
+        documento.AtualizaSelecao();
+        QCOMPARE(caixas_->boxes.size(), std::size_t{2});
+        QVERIFY(!std::filesystem::exists(caminho));
+        QVERIFY(app_->GetArquivoExtraido().IsEmpty());
+
+        documento.Visualizar(doc);
+        QVERIFY(std::filesystem::exists(caminho));
+        documento.AtualizaSelecao();
+        QCOMPARE(caixas_->boxes.size(), std::size_t{2});
+        QVERIFY(std::filesystem::exists(caminho));
+        QVERIFY(app_->GetArquivoExtraido().IsEmpty());
+    }
+
+    // Mode B without a hit: the filter comes from the parameter document, its description with
+    // line feeds removed and carriage returns blanked.
+    void modeBOriginFilterComesFromTheParameterDocument() {
+        dossar_testing::ArquivoParametros arquivo;
+        arquivo.processo = QD_PROCESSO_CN_LAN;
+        arquivo.documento->iNrLocalizacao = 31;
+        arquivo.documento->iDataEmissao = 9500;
+        arquivo.documento->bsDescricao = SysAllocStringFromAnsi("NF 4411\r\nCNPJ 12.345.678/0001-95\n");
+        Lanca('B', arquivo);
+        CDossarDoc& documento = *Documento();
+        documento.PreparaFiltroOrigem();
+        const QD_DOC_FILTRO_PS& filtro = documento.GetFiltro().GetPS();
+        QCOMPARE(std::string(AnsiFromBstr(filtro.bsDescricao).view()), std::string("NF 4411 CNPJ 12.345.678/0001-95"));
+        QCOMPARE(filtro.iNrLocalizacaoIni, 31u);
+        QCOMPARE(filtro.iNrLocalizacaoFim, 31u);
+        QCOMPARE(filtro.iDataEmissaoIni, std::uint16_t{9500});
+        QCOMPARE(filtro.iDataEmissaoFim, std::uint16_t{9500});
+        QCOMPARE(filtro.dwFlags & 0x1u, 0x1u);
+        // The demo company's types name no process: none is the caller's.
+        QCOMPARE(filtro.nQtdTipDoc, 0u);
+        app_->AplicaModos(CDossarModos{});
     }
 
     // Mode V without an origin in its file: the document is stored, the link cannot be made, the
