@@ -82,6 +82,7 @@ bool ArquivoExiste(const CZTString& caminho) {
 }  // namespace
 
 CDossarDoc::CDossarDoc() {
+    MapeiaComandos();
     auto* app = dynamic_cast<CZTKelvoApp*>(platform::ui::AfxGetApp());
     if (auto* usuario = app ? dynamic_cast<CZTKelvoUsuario*>(app->GetUsuario()) : nullptr) {
         usuario->SetControles(1, &kAcessoPrograma);

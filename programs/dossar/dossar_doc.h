@@ -73,7 +73,16 @@ public:
     [[nodiscard]] const CZTString& GetArquivoOrigem() const { return m_strArquivoOrigem; }
     void SetArquivoOrigem(const CZTString& caminho) { m_strArquivoOrigem = caminho; }
 
+    // Command 32777: after message 9 answered Yes, the current document is deleted on the server,
+    // the list reloaded and the form cleared.
+    void OnExcluir();
+
 private:
+    // The document's commands of menu 128 and when each is enabled (dossar_doc_comandos.cpp).
+    void MapeiaComandos();
+    // The current record's working value; null without one.
+    [[nodiscard]] CQDDoc* Atual();
+
     // The silent connection of the session, bound on first use.
     [[nodiscard]] CConexaoGedSrv& ConexaoSilenciosa();
     // The positions of the filter's search, or of the quick search of the kept text.

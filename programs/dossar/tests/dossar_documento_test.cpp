@@ -16,6 +16,7 @@
 #include "platform/text/codepage.h"
 #include "platform/ui/app/command_line_info.h"
 #include "platform/ui/box/next_dialog.h"
+#include "platform/ui/command/cmd_ui.h"
 #include "platform/ui/document/frame_wnd.h"
 #include "platform/ui/tests/support/recorded_window_boxes.h"
 #include "programs/dossar/dossar_app.h"
@@ -33,6 +34,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -295,6 +297,56 @@ private slots:
         QCOMPARE(caixas_->boxes.size(), std::size_t{2});
         QVERIFY(std::filesystem::exists(caminho));
         QVERIFY(app_->GetArquivoExtraido().IsEmpty());
+    }
+
+    // The document's commands follow the current record: Incluir checked for a new one, Alterar
+    // for a stored one, Excluir only for a stored one without links and with right 11; in mode B
+    // Incluir is off. Excluir deletes only after message 9 is answered Yes.
+    void commandsFollowTheCurrentRecordAndDeleteAsksFirst() {
+        CDossarDoc& documento = *Documento();
+        const auto estado = [&documento](UINT id) {
+            ui::CmdUI comando(id);
+            comando.DoUpdate(documento);
+            return std::pair<bool, int>(comando.IsEnabled(), comando.GetCheck());
+        };
+        const CQDDoc novo;
+        documento.GetRegistroAtual()->Set(&novo);
+        QCOMPARE(estado(32771), std::make_pair(true, 0));
+        QCOMPARE(estado(32772), std::make_pair(true, 0));
+        QCOMPARE(estado(32773), std::make_pair(true, 1));
+        QCOMPARE(estado(32774), std::make_pair(true, 0));
+        QCOMPARE(estado(32777).first, false);
+
+        DaDireitos({10, 8, 9, 11});
+        const CQDDoc guardado = GravaDigital("procuracao.pdf", "%PDF procuracao");
+        documento.GetRegistroAtual()->Set(&guardado);
+        QCOMPARE(estado(32773), std::make_pair(true, 0));
+        QCOMPARE(estado(32774), std::make_pair(true, 1));
+        QCOMPARE(estado(32777).first, true);
+        CQDDoc vinculado(guardado);
+        vinculado->pVinculos = Lista<QD_ORIGEM_VINCULO_DOC_PS>({{QD_PROCESSO_CN_LAN, 9}});
+        vinculado->nQtdVinculos = 1;
+        documento.GetRegistroAtual()->Set(&vinculado);
+        QCOMPARE(estado(32777).first, false);
+        DaDireitos({10, 8, 9});
+        documento.GetRegistroAtual()->Set(&guardado);
+        QCOMPARE(estado(32777).first, false);
+
+        DaDireitos({10, 8, 9, 11});
+        caixas_->boxes.clear();
+        caixas_->answers = {IDNO};
+        documento.OnExcluir();
+        QCOMPARE(LeDoServidor(guardado.GetPosicao())->dwFlags & 0x2u, 0u);
+        caixas_->answers = {IDYES};
+        documento.OnExcluir();
+        QCOMPARE(caixas_->boxes.size(), std::size_t{2});
+        QCOMPARE(caixas_->boxes[1].type, 0x24u);
+        QCOMPARE(LeDoServidor(guardado.GetPosicao())->dwFlags & 0x2u, 0x2u);
+
+        dossar_testing::ArquivoParametros semOrigem;
+        Lanca('B', semOrigem);
+        QCOMPARE(estado(32773).first, false);
+        app_->AplicaModos(CDossarModos{});
     }
 
     // Mode B without a hit: the filter comes from the parameter document, its description with
