@@ -4,6 +4,7 @@
 // R's content and field entries.
 // The tests save through the document's GravaAtual with the record they make current, as the form
 // will once it reads its controls.
+#include "framework/application/zt_fc_parametros.h"
 #include "outside/conexo/conexo_direitos.h"
 #include "outside/empral/tests/escolha_janela_roteiro.h"
 #include "outside/pendora/qd_app_info.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/tests/support/recorded_window_boxes.h"
 #include "programs/dossar/dossar_app.h"
 #include "programs/dossar/dossar_doc.h"
+#include "programs/dossar/dossar_modos.h"
 #include "programs/dossar/tests/parametros_escritos.h"
 #include "programs/setup/embedded_default.h"
 #include "server/tests/vaultis_demo_preparo.h"
@@ -29,6 +31,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -346,6 +349,61 @@ private slots:
         dossar_testing::ArquivoParametros semOrigem;
         Lanca('B', semOrigem);
         QCOMPARE(estado(32773).first, false);
+        app_->AplicaModos(CDossarModos{});
+    }
+
+    // V and R together load R's file, from a 300-character path taken whole.
+    void modesVAndRTogetherLoadTheWholeLongPathOfR() {
+        const std::filesystem::path pasta = ambiente_->Folder() / std::string(100, 'p');
+        std::filesystem::create_directories(pasta);
+        const std::string inicio = (pasta / "R").string();
+        const std::string caminhoR = inicio + std::string(300 - inicio.size() - 4, 'r') + ".dat";
+        QCOMPARE(caminhoR.size(), std::size_t{300});
+        dossar_testing::ArquivoParametros deR = dossar_testing::ParametrosDeExemplo();
+        deR.processo = 33;
+        const std::vector<std::uint8_t> bytes = dossar_testing::EscreveParametros(deR);
+        kelvo::testing::WriteFile(caminhoR, std::string(bytes.begin(), bytes.end()));
+        const std::string caminhoV = (ambiente_->Folder() / "v.dat").string();
+        kelvo::testing::WriteFile(caminhoV, "");
+
+        CZTFCParametros linha;
+        ui::ParseArguments(linha, {String(("/R" + caminhoR).c_str()), String(("/V" + caminhoV).c_str())});
+        caixas_->boxes.clear();
+        app_->AplicaModos(LeModosLancamento(linha));
+        QVERIFY(app_->IsModoV() && app_->IsModoR() && !app_->IsModoB());
+        QCOMPARE(static_cast<int>(app_->GetParametros().eProcesso), 33);
+        QCOMPARE(app_->GetParametros().origens.size(), std::size_t{2});
+        QVERIFY(caixas_->boxes.empty());
+        app_->AplicaModos(CDossarModos{});
+    }
+
+    // Mode B searches (simplified P, K) once for the pair (P, 0), (X, K) and a process-52 origin
+    // under the file's process, and lists exactly the hits.
+    void modeBSearchesEachPairOnceAndListsExactlyTheHits() {
+        const auto vincula = [](std::uint32_t posicao, QD_E_PROCESSO processo, std::uint32_t chave) {
+            QD_VINCULO_DOC_PS vinculo{};
+            vinculo.origem = {processo, chave};
+            vinculo.lPosDoc = posicao;
+            return CQDAppInfo::GetInstance()->GetConexao().AdicionaVinculoDoc(vinculo, REG_ZTDMC{});
+        };
+        const CQDDoc pelaBaixa = GravaDigital("duplicata-700.pdf", "%PDF 700");
+        const CQDDoc pelo52 = GravaDigital("duplicata-701.pdf", "%PDF 701");
+        const CQDDoc soDoSegundo = GravaDigital("lancamento-700.pdf", "%PDF lancamento");
+        QCOMPARE(vincula(pelaBaixa.GetPosicao(), QD_PROCESSO_FN_CRE_LANC, 700), S_OK);
+        QCOMPARE(vincula(pelo52.GetPosicao(), QD_PROCESSO_CN_LAN, 701), S_OK);
+        QCOMPARE(vincula(soDoSegundo.GetPosicao(), QD_PROCESSO_CN_LAN, 700), S_OK);
+
+        dossar_testing::ArquivoParametros arquivo;
+        arquivo.processo = QD_PROCESSO_CN_LAN;
+        arquivo.origens = {{QD_PROCESSO_FN_CRE_BX, 0}, {QD_PROCESSO_CN_LAN, 700}, {QD_PROCESSO_COUNT, 701}};
+        Lanca('B', arquivo);
+        CDossarDoc& documento = *Documento();
+        documento.CarregaLista();
+        CRegistroCQDDoc& lista = documento.GetRegistros();
+        QCOMPARE(lista.GetQtdChaves(), 2);
+        std::vector<std::uint32_t> listados{lista.GetRegistro(0)->GetPosicao(), lista.GetRegistro(1)->GetPosicao()};
+        std::sort(listados.begin(), listados.end());
+        QCOMPARE(listados, (std::vector<std::uint32_t>{pelaBaixa.GetPosicao(), pelo52.GetPosicao()}));
         app_->AplicaModos(CDossarModos{});
     }
 
