@@ -35,6 +35,12 @@ bool ModoB() {
     return app && app->IsModoB();
 }
 
+// Mode B found the documents it lists: the list is the caller's, not a search's.
+bool ModoBComAchados() {
+    const CDossarApp* app = CDossarApp::GetInstance();
+    return app && app->IsModoB() && app->GetAchadosOrigem()->qtd != 0;
+}
+
 void Habilita(platform::ui::CmdUI* cmdUI, bool habilitado) { cmdUI->Enable(habilitado ? platform::TRUE : platform::FALSE); }
 
 }  // namespace
@@ -67,6 +73,10 @@ void CDossarDoc::MapeiaComandos() {
         Habilita(cmdUI, EmpresaAberta() && CQDAppInfo::GetInstance()->PossuiAcesso(ZT_MODULO_GED, kDireitoExcluir) &&
                             atual && atual->GetPosicao() != 0 && (*atual)->nQtdVinculos == 0);
     });
+    // Filter and quick search change the list, unless it holds mode B's hits.
+    for (const platform::UINT id : {ID_FILTRO, ID_BUSCA_RAPIDA}) {
+        MapUpdateCommandUI(id, [](CmdUI* cmdUI) { Habilita(cmdUI, EmpresaAberta() && !ModoBComAchados()); });
+    }
     // The rest of the menu's document commands need only an open company.
     for (const platform::UINT id : {ID_LIMPAR, ID_ATUALIZAR, ID_IMPRIMIR}) {
         MapUpdateCommandUI(id, [](CmdUI* cmdUI) { Habilita(cmdUI, EmpresaAberta()); });

@@ -117,6 +117,13 @@ class DossarDocumentoTest : public QObject {
         return CZTFCDadosClasseTempl<CQDDoc>::GetDados(documento->GetRegistroAtual());
     }
 
+    // Whether the document enables command `id`, and its check.
+    std::pair<bool, int> Estado(UINT id) {
+        ui::CmdUI comando(id);
+        comando.DoUpdate(*Documento());
+        return {comando.IsEnabled(), comando.GetCheck()};
+    }
+
     // A new digital document of the type with fields, named `nome` and holding `conteudo`, stored.
     CQDDoc GravaDigital(const char* nome, const std::string& conteudo) {
         CQDDoc doc;
@@ -307,11 +314,7 @@ private slots:
     // Incluir is off. Excluir deletes only after message 9 is answered Yes.
     void commandsFollowTheCurrentRecordAndDeleteAsksFirst() {
         CDossarDoc& documento = *Documento();
-        const auto estado = [&documento](UINT id) {
-            ui::CmdUI comando(id);
-            comando.DoUpdate(documento);
-            return std::pair<bool, int>(comando.IsEnabled(), comando.GetCheck());
-        };
+        const auto estado = [this](UINT id) { return Estado(id); };
         const CQDDoc novo;
         documento.GetRegistroAtual()->Set(&novo);
         QCOMPARE(estado(32771), std::make_pair(true, 0));
@@ -404,7 +407,10 @@ private slots:
         std::vector<std::uint32_t> listados{lista.GetRegistro(0)->GetPosicao(), lista.GetRegistro(1)->GetPosicao()};
         std::sort(listados.begin(), listados.end());
         QCOMPARE(listados, (std::vector<std::uint32_t>{pelaBaixa.GetPosicao(), pelo52.GetPosicao()}));
+        // The hits are the list: no filter, no quick search, no new document.
+        for (const UINT id : {32851u, 32852u, 32773u}) QCOMPARE(Estado(id).first, false);
         app_->AplicaModos(CDossarModos{});
+        for (const UINT id : {32851u, 32852u, 32773u}) QCOMPARE(Estado(id).first, true);
     }
 
     // Mode B without a hit: the filter comes from the parameter document, its description with
@@ -493,7 +499,15 @@ private slots:
         QCOMPARE(achados->pPtrs[0], posicao);
         QCOMPARE(app_->GetCodigoSaida(), std::uint8_t{1});
         QTRY_VERIFY(janela.isNull());
+        // The end removes the file extracted for viewing and the distribution e-mail file.
+        const std::filesystem::path extraido = ambiente_->Folder() / "tmp" / "visto.pdf";
+        const std::filesystem::path email = ambiente_->Folder() / "tmp" / "GED_Distrib.eml";
+        kelvo::testing::WriteFile(extraido, "%PDF");
+        kelvo::testing::WriteFile(email, "To: ana.lima@example.com");
+        app_->SetArquivoExtraido(extraido.string().c_str());
         QCOMPARE(app_->ExitInstance(), 1);
+        QVERIFY(!std::filesystem::exists(extraido));
+        QVERIFY(!std::filesystem::exists(email));
     }
 };
 
