@@ -64,6 +64,21 @@ void PoeConteudo(CQDDoc& doc, const std::string& conteudo) {
     doc->cbArquivo = static_cast<std::uint32_t>(conteudo.size());
 }
 
+// Field entries 5, 7, 8 and 9, of which the type with fields defines 5 and 9: 7 and 8, adjacent,
+// are the type's to drop.
+void PoeCamposMisturados(CQDDoc& doc) {
+    doc->pCampos = Lista<QD_DOC_CAMPO_PS>({Campo(5, "12.345.678/0001-95"), Campo(7, "x"), Campo(8, "y"),
+                                           Campo(9, "R$ 12.450,00")});
+    doc->nQtdCampos = 4;
+}
+
+// A stored document that kept the type's entries 5 and 9 only, in order.
+void EsperaCamposDoTipo(const CQDDoc& lido) {
+    QCOMPARE(lido->nQtdCampos, 2u);
+    QCOMPARE(static_cast<int>(lido->pCampos[0].id), 5);
+    QCOMPARE(static_cast<int>(lido->pCampos[1].id), 9);
+}
+
 // The user's rights in the module, read again by the program's application information.
 void DaDireitos(std::initializer_list<std::uint16_t> direitos) {
     std::vector<CONEXO_DIREITO> lista;
@@ -460,26 +475,22 @@ private slots:
         doc->lTipDoc = tipoComCampos_;
         std::strcpy(doc->szOriginalFileName, "recibo.txt");
         PoeConteudo(doc, "conteudo do formulario");
-        // 7 and 8, adjacent, are not the type's; 5 and 9 are.
-        doc->pCampos = Lista<QD_DOC_CAMPO_PS>({Campo(5, "12.345.678/0001-95"), Campo(7, "x"), Campo(8, "y"),
-                                               Campo(9, "R$ 12.450,00")});
-        doc->nQtdCampos = 4;
+        PoeCamposMisturados(doc);
         QPointer<QWidget> janela = app_->m_pMainWnd->GetWidget();
         const std::uint32_t posicao = Grava(doc)->GetPosicao();
         QVERIFY(posicao != 0);
         const CQDDoc lido = LeDoServidor(posicao, 0);
         QCOMPARE(std::string(reinterpret_cast<const char*>(lido->pArquivo), lido->cbArquivo),
                  std::string("conteudo do chamador"));
-        QCOMPARE(lido->nQtdCampos, 2u);
-        QCOMPARE(static_cast<int>(lido->pCampos[0].id), 5);
-        QCOMPARE(static_cast<int>(lido->pCampos[1].id), 9);
+        EsperaCamposDoTipo(lido);
         QCOMPARE(app_->GetCodigoSaida(), std::uint8_t{1});
         QTRY_VERIFY(janela.isNull());
         QCOMPARE(app_->ExitInstance(), 1);
     }
 
-    // Mode V with its link made: the document is linked to the file's process and first origin's
-    // key, the window closes and the program ends with 1.
+    // Mode V with its link made: the field entries the type lacks are dropped, the document is
+    // linked to the file's process and first origin's key, the window closes and the program
+    // ends with 1.
     void modeVWithItsLinkMadeEndsWithOne() {
         AbreEmpresa();
         app_->SetCodigoSaida(0);
@@ -489,9 +500,11 @@ private slots:
         Lanca('V', arquivo);
         CQDDoc doc;
         doc->lTipDoc = tipoComCampos_;
+        PoeCamposMisturados(doc);
         QPointer<QWidget> janela = app_->m_pMainWnd->GetWidget();
         const std::uint32_t posicao = Grava(doc)->GetPosicao();
         QVERIFY(posicao != 0);
+        EsperaCamposDoTipo(LeDoServidor(posicao));
         const QD_ORIGEM_VINCULO_DOC_PS origem{static_cast<QD_E_PROCESSO>(12), 4411};
         CQDArrayPonteiros achados;
         QCOMPARE(CQDAppInfo::GetInstance()->GetConexao().BuscaVinculosDocByOrigem(1, &origem, achados), S_OK);
