@@ -1,8 +1,9 @@
-// The real Dossar executable in mode B, against the real Vaultis on the demo company: started with
+// The real Dossar executable in its launch modes, against the real Vaultis on the demo company: started with
 // the company, branch and session of this process and a parameter file whose origin one document
 // is linked to, driven by the test script, with a fake desktop opener. The one hit is extracted
 // read-only, opened and logged once, and the program ends by itself; with the document's content
-// file gone, the script answers message 27 and nothing is opened or logged.
+// file gone, the script answers message 27 and nothing is opened or logged. A short parameter
+// file is reported once and the program starts.
 #include "framework/app/zt_kelvo_app_info.h"
 #include "framework/application/zt_fc_acesso.h"
 #include "outside/conexo/conexo_direitos.h"
@@ -73,15 +74,21 @@ class DossarExecutavelTest : public QObject {
         return conexao.AdicionaVinculoDoc(vinculo, REG_ZTDMC{}) == S_OK ? posicao : 0;
     }
 
-    // Runs Dossar in mode B on origin (kProcessoChamador, chave) with `passos` as its script; the
-    // program and the servers must all end with 0 and the script must hold.
+    // Runs Dossar in mode B on origin (kProcessoChamador, chave) with `passos` as its script.
     void ExecutaModoB(std::uint32_t chave, const std::string& passos) {
         dossar_testing::ArquivoParametros arquivo;
         arquivo.processo = kProcessoChamador;
         arquivo.origens = {{kProcessoChamador, chave}};
         const std::vector<std::uint8_t> bytes = dossar_testing::EscreveParametros(arquivo);
+        Executa('B', std::string(bytes.begin(), bytes.end()), passos);
+    }
+
+    // Runs Dossar with launch switch `modo` on a parameter file holding `conteudo` and with
+    // `passos` as its script; the program and the servers must all end with 0 and the script
+    // must hold.
+    void Executa(char modo, const std::string& conteudo, const std::string& passos) {
         const fs::path parametros = ambiente_->Folder() / "parametros.dat";
-        kelvo::testing::WriteFile(parametros, std::string(bytes.begin(), bytes.end()));
+        kelvo::testing::WriteFile(parametros, conteudo);
         const fs::path roteiro = ambiente_->Folder() / "roteiro.txt";
         kelvo::testing::WriteFile(roteiro, passos);
         fs::remove(roteiro.string() + ".falha");
@@ -89,7 +96,8 @@ class DossarExecutavelTest : public QObject {
         const CZTKelvoAppInfo& sessao = *ZTGetAppInfo();
         const std::vector<std::string> argumentos{DOSSAR, Utf8FromAnsi("/E" + sessao.GetEmpresa().str()),
                                                   "/U" + std::to_string(sessao.GetFilial()),
-                                                  "/L" + std::to_string(sessao.GetNumeroSecao()), "/B" + parametros.string()};
+                                                  "/L" + std::to_string(sessao.GetNumeroSecao()),
+                                                  std::string("/") + modo + parametros.string()};
         qputenv("KELVO_TEST_SCRIPT", QByteArray::fromStdString(roteiro.string()));
         pid_t processo = 0;
         const Win32Error erro = SpawnDetached(argumentos, &processo);
@@ -153,6 +161,13 @@ private slots:
         QVERIFY(abridor.Opened(0).empty());
         QVERIFY(!fs::exists(temporaria_ / "recibo-aluguel.pdf"));
         QCOMPARE(EntradasDeVisualizacao(posicao), std::size_t{0});
+    }
+
+    // A parameter file cut inside its document is reported by one box (the script answers it and
+    // would fail on a second), and the program starts in its mode all the same.
+    void aShortParameterFileIsReportedOnceAndTheProgramStarts() {
+        const std::vector<std::uint8_t> inteiro = dossar_testing::EscreveParametros(dossar_testing::ParametrosDeExemplo());
+        Executa('V', std::string(inteiro.begin(), inteiro.end() - 10), "box ok\nend\n");
     }
 };
 
