@@ -6,6 +6,7 @@
 #include "framework/application/zt_fc_exception.h"
 #include "framework/application/zt_kelvo_app.h"
 #include "framework/document/zt_kelvo_servicos_empresa.h"
+#include "framework/status/zt_status_bar_envio.h"
 #include "outside/mensor/zt_mensor.h"
 #include "outside/pendora/qd_app_info.h"
 #include "outside/pendora/qd_batch_grava_log.h"
@@ -92,11 +93,22 @@ CDossarDoc::CDossarDoc() {
 void CDossarDoc::OnInicializa() {
     const platform::ui::WaitCursor espera;
     CQDCommonDoc::OnInicializa();
+    CarregaFiltroGuardado();
     CarregaLista();
     if (!ModoVR()) PostaNaJanelaPrincipal(platform::ui::WM_COMMAND, ID_INCLUIR);
 }
 
+void CDossarDoc::CarregaFiltroGuardado() {
+    const CZTKelvoAppInfo* sessao = ZTGetAppInfo();
+    if (m_bFiltroCarregado || ModoB() || !sessao || !sessao->TemEmpresa()) return;
+    m_bFiltroCarregado = true;
+    // Kept per company and user: the company is known only once it is open.
+    m_bManterFiltro = m_filtro.LoadFilterFromReg(sessao->GetEmpresa(), CQDAppInfo::GetInstance()->GetUsuario().iCodigo) ? 1 : 0;
+    if (!m_filtro.IsEmpty()) ZTSetIconeStatusBar(1);
+}
+
 void CDossarDoc::FechaEmpresa() {
+    m_bFiltroCarregado = false;
     m_conexaoSilenciosa.SetInterface(nullptr);
     CQDCommonDoc::FechaEmpresa();
 }

@@ -24,8 +24,10 @@ public:
     // Declares the suite access code 10 with the user object.
     CDossarDoc();
 
-    // The common start (the connection bound), the list loaded, then, unless mode V or R, the
-    // command Incluir (32773) posted to the main window so that the form opens on a new document.
+    // The common start (the connection bound); once per opened company, unless mode B, the
+    // filter the user kept for it (a kept filter that is not empty shows image 1 in the status
+    // bar); the list loaded; then, unless mode V or R, the command Incluir (32773) posted to the
+    // main window so that the form opens on a new document.
     void OnInicializa() override;
     // The framework's test, and the start-up data's access code 10.
     [[nodiscard]] bool ValidaAcesso(const IZTKelvoDadosInicializacao& dados) override;
@@ -83,6 +85,8 @@ private:
     // The current record's working value; null without one.
     [[nodiscard]] CQDDoc* Atual();
 
+    // The kept filter of the open company's session user, once per opened company.
+    void CarregaFiltroGuardado();
     // The silent connection of the session, bound on first use.
     [[nodiscard]] CConexaoGedSrv& ConexaoSilenciosa();
     // The positions of the filter's search, or of the quick search of the kept text.
@@ -99,6 +103,7 @@ private:
     CSilentConexaoGedSrv m_conexaoSilenciosa;
     CQDDocFiltro m_filtro;
     std::uint8_t m_bManterFiltro = 0;
+    bool m_bFiltroCarregado = false;
     CZTString m_strBuscaRapida;
     CZTString m_strArquivoOrigem;
     // The file extracted last and its document's position and version.

@@ -428,6 +428,33 @@ private slots:
         for (const UINT id : {32851u, 32852u, 32773u}) QCOMPARE(Estado(id).first, true);
     }
 
+    // The filter kept for the company and user is the list's search once the company opens.
+    void aKeptFilterIsLoadedWhenTheCompanyOpens() {
+        CQDDoc numerado;
+        numerado->lTipDoc = tipoComCampos_;
+        numerado->iNrLocalizacao = 4242;
+        const std::uint32_t posicao = Grava(numerado)->GetPosicao();
+        QVERIFY(posicao != 0);
+        CQDDocFiltro guardado;
+        guardado->iNrLocalizacaoIni = 4242;
+        guardado->iNrLocalizacaoFim = 4242;
+        QVERIFY(guardado.SaveFilterToReg(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUser));
+
+        CDossarDoc& documento = *Documento();
+        documento.FechaEmpresa();
+        empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
+                                                AnsiFromUtf8(kelvo::setup::kDemoBranchName));
+        documento.InicializaEmpresa();
+        QCOMPARE(ui::ClearDialogHooks(), 0);
+        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+        CQDDocFiltro::DeleteFilterRegData(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUser);
+        QCOMPARE(documento.GetFiltro()->iNrLocalizacaoIni, 4242u);
+        QCOMPARE(documento.GetRegistros().GetQtdChaves(), 1);
+        QCOMPARE(documento.GetRegistros().GetRegistro(0)->GetPosicao(), posicao);
+        // The rest of the cases search without it.
+        documento.GetFiltro().Limpa();
+    }
+
     // Mode B without a hit: the filter comes from the parameter document, its description with
     // line feeds removed and carriage returns blanked.
     void modeBOriginFilterComesFromTheParameterDocument() {
