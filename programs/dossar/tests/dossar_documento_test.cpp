@@ -132,6 +132,15 @@ class DossarDocumentoTest : public QObject {
         return CZTFCDadosClasseTempl<CQDDoc>::GetDados(documento->GetRegistroAtual());
     }
 
+    // The status the document's save of `doc` answers; the record it saved keeps its version.
+    std::int32_t StatusDaGravacao(const CQDDoc& doc) {
+        CZTFCDadosClasseTempl<CQDDoc> registro;
+        registro.Set(&doc);
+        const std::int32_t status = Documento()->GravaRegistro(&registro).lStatus;
+        if (status != 0 && registro.GetDados()->GetPS().iVersao != doc->iVersao) return -1;
+        return status;
+    }
+
     // Whether the document enables command `id`, and its check.
     std::pair<bool, int> Estado(UINT id) {
         ui::CmdUI comando(id);
@@ -212,6 +221,7 @@ private slots:
         CQDDoc doc;
         doc->lTipDoc = tipoComCampos_;
         std::strcpy(doc->szOriginalFileName, "contrato.pdf");
+        QCOMPARE(StatusDaGravacao(doc), 0x40685);
         for (int tentativa = 0; tentativa < 2; ++tentativa) {
             const CQDDoc* atual = Grava(doc);
             QCOMPARE(atual->GetPosicao(), 0u);
@@ -226,6 +236,7 @@ private slots:
         DaDireitos({10, 8});
         CQDDoc alterado(*atual);
         alterado->iNrLocalizacao = 77;
+        QCOMPARE(StatusDaGravacao(alterado), 0x40686);
         const CQDDoc* recusado = Grava(alterado);
         QCOMPARE(LeDoServidor(recusado->GetPosicao())->iNrLocalizacao, 0u);
     }
