@@ -32,6 +32,9 @@ public:
     // The value the prefix search gives; empty when none.
     [[nodiscard]] CZTString GetParametroPorPrefixo(const char* prefixo) const;
 
+    // Every switch whole (without its '/' or '-'), in the order typed.
+    [[nodiscard]] const CZTStringArray& GetListaParametros() const { return m_arrParametros; }
+
 private:
     std::map<char, CZTString> m_mapParametros;
     CZTStringArray m_arrParametros;

@@ -104,6 +104,28 @@ TEST(CZTFCParametros, LettersAreCaseSensitive) {
     EXPECT_TRUE(parametros.ExisteParametro('U'));
 }
 
+// The list of switches holds each switch whole, in the order typed, repeats and switches longer
+// than the letter map keeps included; a parameter that is no switch is not in it.
+TEST(CZTFCParametros, SwitchListKeepsEverySwitchWholeInOrder) {
+    const std::string longo(300, 'c');
+    struct Caso {
+        std::string linha;
+        std::vector<std::string> lista;
+    };
+    const Caso casos[] = {
+        {"", {}},
+        {"contrato.qd", {}},
+        {"/Xprimeiro /Y -Xsegundo", {"Xprimeiro", "Y", "Xsegundo"}},
+        {"/E0001 contrato.qd /R" + longo, {"E0001", "R" + longo}},
+    };
+    for (const Caso& caso : casos) {
+        const CZTFCParametros parametros = Le(caso.linha);
+        std::vector<std::string> lista;
+        for (const CZTString& parametro : parametros.GetListaParametros()) lista.push_back(parametro.str());
+        EXPECT_EQ(lista, caso.lista) << caso.linha;
+    }
+}
+
 // A parameter that is no switch still names the file to open, as the window layer's base does.
 TEST(CZTFCParametros, PlainParameterKeepsTheBaseMeaning) {
     const CZTFCParametros parametros = Le("/E0001 contrato.qd");

@@ -25,9 +25,6 @@ constexpr std::uint32_t kSemDescricao = 0x10;
 // Only the content is wanted for a file.
 constexpr std::uint32_t kLeituraParaArquivo = kSemUsuarios | kSemCampos | kSemVinculos | kSemDescricao;
 
-// A document flag: no content file is stored (a paper document).
-constexpr std::uint32_t kNaoDigital = 0x04;
-
 static_assert(CConexaoGedSrv::kQtdPorLeitura * platform::idl::Codec<QD_DOC_PS>::kWireSize <
               platform::idl::kMaxMessageBytes / 256);
 
@@ -58,7 +55,7 @@ HRESULT CConexaoGedSrv::SaveDocToFile(std::uint32_t lPos, CZTString& strCaminho,
     if (pTempo) *pTempo = 0;
     CQDDoc doc;
     if (const HRESULT hr = LeDocEx(1, &lPos, &doc, kLeituraParaArquivo); platform::FAILED(hr)) return hr;
-    if (doc->dwFlags & kNaoDigital) return platform::S_OK;
+    if (doc.IsNaoDigital()) return platform::S_OK;
 
     const CZTString caminho = ZTConcatenaPath(ZTGetDiretorioTemp(), NomeDoArquivo(doc));
     if (const HRESULT hr = doc.SaveToFile(caminho); platform::FAILED(hr)) return hr;

@@ -8,6 +8,8 @@
 #include "outside/pendora/qd_registro_ps.h"
 #include "server/idl/records.h"
 
+#include <cstdint>
+
 class CQDDocFiltro : public CQDRegistroPS<QD_DOC_FILTRO_PS> {
 public:
     // True when `filtro` sets no criterion, so that a search keeps every document it may show.
@@ -21,4 +23,19 @@ public:
     [[nodiscard]] static bool IsEmpty(const QD_DOC_FILTRO_PS& filtro);
     // The same for this object's record.
     [[nodiscard]] bool IsEmpty() const { return IsEmpty(GetPS()); }
+
+    // The filter a user keeps, per company, in the user's profile (current user's root, key
+    // "Software\Quorvel\Kelvo GED\Filtro\<company>\<user>"): "Registro", the record's 256-byte
+    // wire form (binary; list and text slots empty), "TiposDoc", the type positions (binary, 4
+    // bytes each, as many as the record counts) and "Descricao", the description text. The
+    // document list and the field conditions are not kept.
+
+    // Replaces this filter with the one kept; true when a whole one was. Nothing kept, or values
+    // that do not parse (a record of another size, a type list that is not the record's count),
+    // give false and an empty filter.
+    [[nodiscard]] bool LoadFilterFromReg(const char* szEmpresa, std::uint16_t iUsuario);
+    // Keeps this filter (replacing what was kept); true when every value was stored.
+    [[nodiscard]] bool SaveFilterToReg(const char* szEmpresa, std::uint16_t iUsuario) const;
+    // Removes the kept filter; nothing kept is no failure.
+    static void DeleteFilterRegData(const char* szEmpresa, std::uint16_t iUsuario);
 };

@@ -7,7 +7,7 @@
 // reserve a size they do not hold. Value type; one thread at a time.
 #pragma once
 
-#include "server/content/zt_archive.h"
+#include "util/file/zt_archive.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -14,10 +14,10 @@
 #pragma once
 
 #include "platform/crypto/crypto.h"
-#include "server/content/zt_archive.h"
 #include "server/content/zt_byte_array.h"
 #include "server/content/zt_fonte_identidade.h"
 #include "server/content/zt_user_profile_control.h"
+#include "util/file/zt_archive.h"
 #include "util/text/zt_string.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "server/content/zt_archive.h"
 #include "server/content/zt_byte_array.h"
+#include "util/file/zt_archive.h"
 
 #include "content_test_support.h"
 

@@ -1,4 +1,5 @@
 target_sources(kelvo_util PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/zt_archive.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zt_crc32.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zt_file_probe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zt_folder.cpp

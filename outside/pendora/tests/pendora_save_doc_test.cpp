@@ -1,7 +1,8 @@
 // A document's content written to a file: CQDDoc::SaveToFile, and
 // CConexaoGedSrv::SaveDocToFile into the user's temporary folder (its name, the read-only mark,
-// a file in use, a paper document, failures), against a stand-in server.
+// a file in use, a paper document, failures), against a stand-in server; and QDDeletaArqDoc.
 #include "outside/pendora/conexao_ged_srv.h"
+#include "outside/pendora/qd_deleta_arq_doc.h"
 #include "outside/pendora/tests/pendora_docs_falsos.h"
 #include "platform/text/codepage.h"
 #include "platform/file/file.h"
@@ -319,6 +320,27 @@ TEST_F(SaveDocToFile, MissingTemporaryFolderIsPathNotFound) {
     CZTString caminho("lixo");
     EXPECT_EQ(conexao_.SaveDocToFile(4, caminho, false), kPastaNaoEncontrada);
     EXPECT_TRUE(caminho.IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// An extracted copy goes, read-only or not; a file that is not there, or no path, is no failure;
+// a folder in its place is one (it is not a document's copy).
+TEST(QDDeletaArqDoc, RemovesAReadOnlyCopyAndToleratesAMissingOne) {
+    const kelvo::testing::TestEnvironment ambiente;
+    const fs::path copia = ambiente.Folder() / "contrato.pdf";
+    kelvo::testing::WriteFile(copia, "%PDF");
+    fs::permissions(copia, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(QDDeletaArqDoc(copia.string().c_str()), platform::S_OK);
+    EXPECT_FALSE(fs::exists(copia));
+    EXPECT_EQ(QDDeletaArqDoc(copia.string().c_str()), platform::S_OK);
+    EXPECT_EQ(QDDeletaArqDoc((ambiente.Folder() / "nenhuma" / "x.pdf").string().c_str()), platform::S_OK);
+    EXPECT_EQ(QDDeletaArqDoc(""), platform::S_OK);
+    EXPECT_EQ(QDDeletaArqDoc(nullptr), platform::S_OK);
+    fs::create_directories(ambiente.Folder() / "pasta.pdf");
+    EXPECT_TRUE(platform::FAILED(QDDeletaArqDoc((ambiente.Folder() / "pasta.pdf").string().c_str())));
 }
 
 }  // namespace

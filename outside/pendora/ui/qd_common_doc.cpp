@@ -21,6 +21,13 @@ std::uint16_t CQDCommonDoc::UsuarioDaSessao(std::int32_t lNumeroSecao) {
     return ZTLeSessao(lNumeroSecao, sessao) == platform::S_OK ? sessao.iUsuario : 0;
 }
 
+platform::HRESULT CQDCommonDoc::LigaNaSessao(CConexaoGedSrv& conexao) {
+    const CZTKelvoAppInfo* sessao = ZTGetAppInfo();
+    if (!sessao || !sessao->TemEmpresa()) return platform::E_FAIL;
+    const std::int32_t lNumeroSecao = sessao->GetNumeroSecao();
+    return conexao.Inicializa(sessao->GetEmpresa(), UsuarioDaSessao(lNumeroSecao), lNumeroSecao);
+}
+
 void CQDCommonDoc::LigaConexao() {
     CQDAppInfo* appInfo = CQDAppInfo::GetInstance();
     const CZTKelvoAppInfo* sessao = ZTGetAppInfo();

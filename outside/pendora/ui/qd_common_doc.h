@@ -11,8 +11,11 @@
 #pragma once
 
 #include "framework/document/zt_kelvo_document.h"
+#include "platform/hresult.h"
 
 #include <cstdint>
+
+class CConexaoGedSrv;
 
 class CQDCommonDoc : public CZTKelvoDocument {
 public:
@@ -22,6 +25,12 @@ public:
     void OnInicializa() override;
     // Releases the connection, then closes the company as the suite document does.
     void FechaEmpresa() override;
+
+    // Binds `conexao` to a server object of the open company for the session's user and session,
+    // as the program's connection is bound: for a program's calls whose failures it reports its
+    // own way (through a silent connection). E_FAIL without an open company; else the bind's
+    // result.
+    [[nodiscard]] static platform::HRESULT LigaNaSessao(CConexaoGedSrv& conexao);
 
 private:
     // The user of session `lNumeroSecao`; 0 (no user, which the server refuses) when the

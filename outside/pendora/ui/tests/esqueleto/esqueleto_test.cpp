@@ -11,6 +11,7 @@
 #include "outside/pendora/qd_app_info.h"
 #include "outside/pendora/ui/qd_common_doc.h"
 #include "outside/pendora/ui/qd_itens_codigo.h"
+#include "outside/pendora/ui/tests/demo_no_processo.h"
 #include "platform/tests/support/child_processes.h"
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
@@ -87,7 +88,6 @@ class EsqueletoTest : public QObject {
 
     std::unique_ptr<kelvo::testing::TestEnvironment> ambiente_;
     std::unique_ptr<CZTKelvoApp> app_;
-    SingleDocTemplate* modelo_ = nullptr;
     std::vector<CQDItemCodigo> tipos_;
 
     // Starts the skeleton through the launcher with `passos` as its script, lets the servers go
@@ -101,13 +101,7 @@ class EsqueletoTest : public QObject {
         const bool iniciou = CQDAppInfo::GetInstance()->ExecutaPrograma("Esqueleto");
         qunsetenv("KELVO_TEST_SCRIPT");
         QVERIFY(iniciou);
-        CQDAppInfo::GetInstance()->Libera();
-        const std::vector<int> codigos = kelvo::testing::WaitForRemainingChildren();
-        QVERIFY(!codigos.empty());
-        const std::string falha = kelvo::testing::ReadFile(roteiro.string() + ".falha");
-        QVERIFY2(falha.empty(), falha.c_str());
-        QVERIFY2(std::all_of(codigos.begin(), codigos.end(), [](int codigo) { return codigo == 0; }),
-                 "the skeleton or a server ended badly");
+        pendora_testing::EsperaProgramaTestado(roteiro, "the skeleton");
     }
 
 private slots:
@@ -121,16 +115,8 @@ private slots:
                  DWORD{0});
 
         // This process opens DEMO through the company dialog, as a program the user started.
-        app_ = std::make_unique<CZTKelvoApp>();
-        app_->SetTitulo("Kelvo GED");
-        modelo_ = new SingleDocTemplate(0, "Teste", [] { return new CQDCommonDoc; }, [] { return new CZTKelvoMainFrame; },
-                                        [] { return new View; });
-        app_->AddDocTemplate(modelo_);
-        empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
-                                                AnsiFromUtf8(kelvo::setup::kDemoBranchName));
-        QVERIFY(modelo_->OpenDocumentFile(nullptr));
-        QCOMPARE(ClearDialogHooks(), 0);
-        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+        pendora_testing::AbreDemoNoProcesso(app_);
+        if (QTest::currentTestFailed()) return;
         GravaTipo("01", "Contratos");
         GravaTipo("02", "Notas fiscais");
         GravaTipo("03", "Correspond\xEAncia");
@@ -139,10 +125,7 @@ private slots:
     }
 
     void cleanupTestCase() {
-        if (app_ && app_->m_pMainWnd) app_->m_pMainWnd->SendMessage(WM_CLOSE);
-        CQDAppInfo::GetInstance()->Libera();
-        app_.reset();
-        QVERIFY(kelvo::testing::WaitForRemainingChildren().size() < 100);
+        pendora_testing::FechaDemoNoProcesso(app_);
         ambiente_.reset();
     }
 

@@ -1,4 +1,4 @@
-#include "server/content/zt_archive.h"
+#include "util/file/zt_archive.h"
 
 #include "platform/text/codepage.h"
 

@@ -1,5 +1,6 @@
-// CZTArchive: the framework archive's byte formats over memory, as the content encryption
-// serialises objects before encrypting them.
+// CZTArchive: the framework archive's byte formats over memory: the content encryption
+// serialises objects with it before encrypting them, and programs read the files that other
+// modules write in these formats.
 //
 // An archive either stores (appends to a byte buffer it is given) or loads (reads from bytes it
 // is given), in the original framework's little-endian formats:

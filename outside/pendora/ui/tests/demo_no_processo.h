@@ -1,0 +1,66 @@
+// For QtTest executables that start a program of the module against the real Vaultis: the demo
+// company opened in the test's own process, as a user who started a program opens it, and the
+// end of a started program awaited and checked. Header-only; the test's main thread.
+#pragma once
+
+#include "framework/application/zt_kelvo_app.h"
+#include "framework/frame/zt_kelvo_main_frame.h"
+#include "outside/empral/tests/escolha_janela_roteiro.h"
+#include "outside/pendora/qd_app_info.h"
+#include "outside/pendora/ui/qd_common_doc.h"
+#include "platform/tests/support/child_processes.h"
+#include "platform/tests/support/test_environment.h"
+#include "platform/text/codepage.h"
+#include "platform/ui/box/next_dialog.h"
+#include "platform/ui/document/single_doc_template.h"
+#include "platform/ui/document/view.h"
+#include "programs/setup/embedded_default.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pendora_testing {
+
+// Opens DEMO in this process through the company dialog: a suite application titled "Kelvo GED"
+// with one plain document, so that the process holds a session and the program's connection.
+inline void AbreDemoNoProcesso(std::unique_ptr<CZTKelvoApp>& app) {
+    using namespace platform::ui;
+    app = std::make_unique<CZTKelvoApp>();
+    app->SetTitulo("Kelvo GED");
+    auto* modelo = new SingleDocTemplate(0, "Teste", [] { return new CQDCommonDoc; }, [] { return new CZTKelvoMainFrame; },
+                                         [] { return new View; });
+    app->AddDocTemplate(modelo);
+    empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
+                                            platform::AnsiFromUtf8(kelvo::setup::kDemoBranchName));
+    QVERIFY(modelo->OpenDocumentFile(nullptr));
+    QCOMPARE(ClearDialogHooks(), 0);
+    QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+}
+
+// Closes what AbreDemoNoProcesso opened, then waits for the servers to end.
+inline void FechaDemoNoProcesso(std::unique_ptr<CZTKelvoApp>& app) {
+    if (app && app->m_pMainWnd) app->m_pMainWnd->SendMessage(platform::ui::WM_CLOSE);
+    CQDAppInfo::GetInstance()->Libera();
+    app.reset();
+    QVERIFY(kelvo::testing::WaitForRemainingChildren().size() < 100);
+}
+
+// Lets this process's server object go, then waits for every process the test adopted (the
+// program it started and the servers): all must end with 0 and the program's test script
+// `roteiro` must have held (no "<roteiro>.falha"). `quem` names the program in a failure.
+inline void EsperaProgramaTestado(const std::filesystem::path& roteiro, const char* quem) {
+    CQDAppInfo::GetInstance()->Libera();
+    const std::vector<int> codigos = kelvo::testing::WaitForRemainingChildren();
+    QVERIFY(!codigos.empty());
+    const std::string falha = kelvo::testing::ReadFile(roteiro.string() + ".falha");
+    QVERIFY2(falha.empty(), falha.c_str());
+    const std::string mensagem = std::string(quem) + " or a server ended badly";
+    QVERIFY2(std::all_of(codigos.begin(), codigos.end(), [](int codigo) { return codigo == 0; }), mensagem.c_str());
+}
+
+}  // namespace pendora_testing
