@@ -9,7 +9,8 @@
 //   - the growth of the server's own memory (RssAnon: mapped file pages do not count) while it
 //     searches: before the first search, the peak watched from another processor, and after;
 //   - GravaDoc without content, documents per second in the first 2 s after a registry write
-//     and later, once the registry store has settled.
+//     and later, once the registry store has settled; then the same on a server that opens its
+//     record files anew at each use instead of keeping them idle between calls.
 // Searches are warm: one untimed call first, then the median of several calls.
 //
 // The run is private: a registry store and the demo company in a temporary folder, removed at
@@ -437,7 +438,7 @@ void ImprimeGravacao(const char* nome, const kelvo::bench::MedidaGravacao& medid
 
 // GravaDoc's rate on the run's copy of the company: a registry write, then GravaDoc for 2 s;
 // then, from 2.5 s on (the store settles 2 s after a write), for 2 s more.
-bool MedeGravaDoc(const EmpresaGerada& empresa, const Contexto& contexto) {
+bool MedeGravaDoc(const EmpresaGerada& empresa, const Contexto& contexto, const char* como) {
     HRESULT hr = platform::S_OK;
     kelvo::bench::MedidaGravacao primeiros, depois;
     {
@@ -463,9 +464,21 @@ bool MedeGravaDoc(const EmpresaGerada& empresa, const Contexto& contexto) {
         ImprimeFalha("GravaDoc", hr);
         return false;
     }
+    std::printf("  %s (load average %s)\n", como, Carga().c_str());
     ImprimeGravacao("GravaDoc, first 2 s after a write", primeiros);
     ImprimeGravacao("GravaDoc, later", depois);
     return true;
+}
+
+// GravaDoc's rates on a server that keeps its record files idle between calls, and on one that
+// opens them anew at each use (each phase starts a fresh server, which reads the switch).
+bool MedeGravaDocComESemDescritores(const EmpresaGerada& empresa, const Contexto& contexto) {
+    ::unsetenv("KELVO_IDLE_DESCRIPTORS");
+    bool ok = MedeGravaDoc(empresa, contexto, "record files kept open between calls");
+    ::setenv("KELVO_IDLE_DESCRIPTORS", "0", 1);
+    ok = MedeGravaDoc(empresa, contexto, "record files opened anew at each use") && ok;
+    ::unsetenv("KELVO_IDLE_DESCRIPTORS");
+    return ok;
 }
 
 // Makes and measures every size; false when something failed.
@@ -481,7 +494,7 @@ bool Executa(const Contexto& contexto) {
                     empresa.gruposLocais.size() + empresa.subgruposLocais.size() + empresa.locais.size(),
                     empresa.usuarios.size(), empresa.nQtdVinculos);
         if (!contexto.opcoes.soGravacao) ok = MedeBuscas(empresa, contexto) && ok;
-        ok = MedeGravaDoc(empresa, contexto) && ok;
+        ok = MedeGravaDocComESemDescritores(empresa, contexto) && ok;
         std::fflush(stdout);
     }
     return ok;
