@@ -118,7 +118,8 @@ int TakeIdleDescriptor(std::string_view path, int kernelFlags, const ShareReques
 bool KeepIdleDescriptor(int fd, std::string_view path, int kernelFlags) {
     if (!g_keeping.load() || fd < 0) return false;
     struct stat identity {};
-    if (::fstat(fd, &identity) != 0 || DropShareLocks(fd).Failed()) return false;
+    // A file deleted while in use is let go: kept, it would hold its space for nobody.
+    if (::fstat(fd, &identity) != 0 || identity.st_nlink == 0 || DropShareLocks(fd).Failed()) return false;
     std::lock_guard lock(g_mutex);
     Entry& entry = RoomForOne();
     entry.fd = fd;

@@ -12,7 +12,9 @@
 // share marks (file_share.h), which it gives up when it goes idle and takes again, with the same
 // check as a fresh open, when it is taken back. Another process therefore meets an idle file
 // exactly as a closed one. Nothing the file held is trusted across the idle time: its length and
-// content are asked for again.
+// content are asked for again. The one trace an idle descriptor leaves is its open file itself: a
+// file deleted while in use is not kept, one deleted while idle keeps its space until the path's
+// next open here, the store's room or the end of the keeping lets it go.
 //
 // A forked child keeps none of the parent's idle descriptors (it would hold the share marks of
 // the parent's next use of them). Safe from any thread.

@@ -299,6 +299,17 @@ TEST_F(IdleDescriptors, DeletingOrRenamingAFileClosesItsIdleDescriptor) {
     }
 }
 
+// A file another process deleted while it was in use here is closed, not kept holding its space.
+TEST_F(IdleDescriptors, AFileDeletedWhileInUseIsNotKept) {
+    WriteFile(env.Path("deleted.dat"), "x");
+    File file;
+    ASSERT_TRUE(file.Open(Path("deleted.dat"), kG));
+    const std::string path = env.Path("deleted.dat");
+    ASSERT_EQ(RunInChild([&] { return ::unlink(path.c_str()) == 0; }), 0);
+    file.Close();
+    EXPECT_EQ(IdleDescriptorCount(), 0u);
+}
+
 // A forked child shares the parent's descriptions: it must drop its copies, or a break in the
 // parent would wait on the child.
 TEST_F(IdleDescriptors, AForkedChildKeepsNoneOfThem) {

@@ -436,14 +436,28 @@ void ImprimeGravacao(const char* nome, const kelvo::bench::MedidaGravacao& medid
                 medida.segundosGravaDoc);
 }
 
+// How many descriptors `processo` holds open on files of `pasta`; -1 when they cannot be read.
+int ArquivosAbertosEm(pid_t processo, const fs::path& pasta) {
+    std::error_code erro;
+    const std::string dentro = fs::canonical(pasta, erro).string() + "/";
+    int abertos = 0;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(processo) + "/fd", erro)) {
+        std::error_code ilegivel;
+        if (fs::read_symlink(fd.path(), ilegivel).string().starts_with(dentro)) ++abertos;
+    }
+    return erro ? -1 : abertos;
+}
+
 // GravaDoc's rate on the run's copy of the company: a registry write, then GravaDoc for 2 s;
 // then, from 2.5 s on (the store settles 2 s after a write), for 2 s more.
 bool MedeGravaDoc(const EmpresaGerada& empresa, const Contexto& contexto, const char* como) {
     HRESULT hr = platform::S_OK;
     kelvo::bench::MedidaGravacao primeiros, depois;
+    int mantidos = -1;
     {
         CSilentConexaoGedSrv conexao;
-        if (!AbreSessao(conexao, kelvo::setup::kDemoUser, contexto, "GravaDoc session")) return false;
+        const std::optional<pid_t> servidor = AbreSessao(conexao, kelvo::setup::kDemoUser, contexto, "GravaDoc session");
+        if (!servidor) return false;
         kelvo::bench::GeradorEmpresa gerador(conexao, kelvo::setup::kDemoCompany, contexto.ambiente.PastaEmpresa());
         gerador.Retoma(empresa);
         // Settles the store after the session's own writes, so that only the write below counts.
@@ -458,13 +472,15 @@ bool MedeGravaDoc(const EmpresaGerada& empresa, const Contexto& contexto, const 
         if (hr == platform::S_OK) hr = GravaDocAte(gerador, escrita, 2.0, &primeiros);
         if (hr == platform::S_OK) hr = GravaDocAte(gerador, escrita, 2.5, nullptr);
         if (hr == platform::S_OK) hr = GravaDocAte(gerador, escrita, 4.5, &depois);
+        if (*servidor != 0) mantidos = ArquivosAbertosEm(*servidor, contexto.ambiente.PastaEmpresa());
     }
     EsperaFimServidor();
     if (hr != platform::S_OK) {
         ImprimeFalha("GravaDoc", hr);
         return false;
     }
-    std::printf("  %s (load average %s)\n", como, Carga().c_str());
+    std::printf("  %s: the server held %d of the company's files open between calls (load average %s)\n", como,
+                mantidos, Carga().c_str());
     ImprimeGravacao("GravaDoc, first 2 s after a write", primeiros);
     ImprimeGravacao("GravaDoc, later", depois);
     return true;
