@@ -20,7 +20,6 @@
 #include "platform/text/string.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -119,11 +118,7 @@ private:
     // Set for a descriptor the idle descriptors may keep: the open as the kernel saw it.
     bool reusable_ = false;
     int kernelFlags_ = 0;
-    ShareRequest share_;
     std::string kernelPath_;
-    // The file's length, for a reusable descriptor: trusted while it is the file's only open
-    // (IdleDescriptorAlone), kept up to date by this file's own writes.
-    mutable std::optional<std::uint64_t> knownLength_;
 };
 
 }  // namespace platform

@@ -176,4 +176,9 @@ FileError TakeShareLocks(int fd, const ShareRequest& request) {
     return result;
 }
 
+FileError DropShareLocks(int fd) {
+    if (const int error = Unlock(fd, kFirstByte, kMarksBytes)) return FileErrorFromErrno(error);
+    return {};
+}
+
 }  // namespace platform

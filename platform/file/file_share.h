@@ -48,4 +48,8 @@ struct ShareRequest {
 // left published then), or the mapped error of a failing lock call.
 [[nodiscard]] FileError TakeShareLocks(int fd, const ShareRequest& request);
 
+// Withdraws every mark `fd` publishes, leaving it open as if it were closed to the other opens
+// of its file. Success or the mapped error of a failing lock call.
+[[nodiscard]] FileError DropShareLocks(int fd);
+
 }  // namespace platform

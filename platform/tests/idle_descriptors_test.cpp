@@ -4,12 +4,15 @@
 #include "platform/file/file_operations.h"
 #include "platform/tests/support/child_processes.h"
 #include "platform/tests/support/file_in_child.h"
+#include "platform/tests/support/stopped_process.h"
 #include "platform/tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -91,8 +94,8 @@ TEST_F(IdleDescriptors, ARecordFileStaysOpenForItsNextOpenWithTheSameFlags) {
     }
 }
 
-// An idle descriptor holds its share marks: another process's open must get the file anyway, at
-// once, as if it had been closed, whatever the modes.
+// An idle descriptor holds no share marks: another process's open gets the file at once, as if
+// it had been closed, whatever the modes, and the descriptor stays kept.
 TEST_F(IdleDescriptors, AnotherProcessGetsAFileThatIsIdleHere) {
     struct OtherCase {
         unsigned idleFlags;
@@ -114,9 +117,11 @@ TEST_F(IdleDescriptors, AnotherProcessGetsAFileThatIsIdleHere) {
         Pipe release;
         const pid_t child = OpenInChild(Path(name), c.otherFlags, report, release);
         EXPECT_EQ(report.Receive(), 'y') << c.what;
-        EXPECT_EQ(IdleDescriptorCount(), 0u) << c.what;
+        EXPECT_EQ(IdleDescriptorCount(), 1u) << c.what;
         release.Send('x');
         Reap(child);
+        StopKeepingIdleDescriptors();
+        ASSERT_TRUE(StartKeepingIdleDescriptors());
     }
     // A truncation through the path is let through the same way, and seen by the next open here.
     WriteFile(env.Path("cut.dat"), "longer");
@@ -128,27 +133,41 @@ TEST_F(IdleDescriptors, AnotherProcessGetsAFileThatIsIdleHere) {
     EXPECT_EQ(after.GetLength(), 2u);
 }
 
-// Two processes using one file by turns: after another process wanted it, the file is closed for
-// good at its next 64 closes here before it is kept again.
-TEST_F(IdleDescriptors, AFileAnotherProcessWantedIsNotKeptForItsNextCloses) {
-    WriteFile(env.Path("turns.dat"), "x");
-    OpenAndClose("turns.dat", kG);
-    const std::string path = env.Path("turns.dat");
-    ASSERT_EQ(RunInChild([&] {
-                  File file;
-                  return file.Open(String(path.c_str()), kPlainG);
-              }),
-              0);
-    for (int close = 1; close <= 64; ++close) {
-        OpenAndClose("turns.dat", kG);
-        ASSERT_EQ(IdleDescriptorCount(), 0u) << "close " << close;
+// Taking an idle descriptor back checks the share marks as a fresh open does: another process's
+// open that came meanwhile refuses a conflicting one and lets a compatible one in.
+TEST_F(IdleDescriptors, AnIdleFileIsTakenBackOnlyAsAFreshOpenWouldBe) {
+    struct TakeCase {
+        unsigned otherFlags;
+        bool taken;
+        const char* what;
+    };
+    const TakeCase cases[] = {
+        {kExclusive, false, "an exclusive opener holds it"},
+        {kPlainG, false, "another writer that denies writing holds it"},
+        {kPlainL, true, "a reader that denies nothing holds it"},
+    };
+    for (const TakeCase& c : cases) {
+        WriteFile(env.Path("taken.dat"), "x");
+        OpenAndClose("taken.dat", kG);
+        Pipe report;
+        Pipe release;
+        const pid_t child = OpenInChild(Path("taken.dat"), c.otherFlags, report, release);
+        ASSERT_EQ(report.Receive(), 'y') << c.what;
+        File file;
+        FileException error;
+        EXPECT_EQ(file.Open(Path("taken.dat"), kG, &error), c.taken) << c.what;
+        if (!c.taken) {
+            EXPECT_EQ(error.m_cause, FileException::sharingViolation) << c.what;
+        }
+        EXPECT_EQ(IdleDescriptorCount(), 0u) << c.what;
+        file.Abort();
+        release.Send('x');
+        Reap(child);
     }
-    OpenAndClose("turns.dat", kG);
-    EXPECT_EQ(IdleDescriptorCount(), 1u);
 }
 
 // A descriptor taken back is an open file like any other: conflicting opens are refused (and do
-// not wait), compatible ones get in, and it is closed for good when the other still holds the file.
+// not wait), compatible ones get in; once it is idle again, the conflicting ones get in too.
 TEST_F(IdleDescriptors, AFileInUseAgainMeetsOtherProcessesAsAnyOpenFile) {
     WriteFile(env.Path("shared.dat"), "x");
     OpenAndClose("shared.dat", kG);
@@ -168,14 +187,22 @@ TEST_F(IdleDescriptors, AFileInUseAgainMeetsOtherProcessesAsAnyOpenFile) {
     EXPECT_EQ(report.Receive(), 'y');
     inUse.Write("y", 1);
     inUse.Close();
-    EXPECT_EQ(IdleDescriptorCount(), 0u) << "kept while another process has the file open";
+    EXPECT_EQ(IdleDescriptorCount(), 1u);
+    {
+        Pipe writerReport;
+        Pipe writerRelease;
+        const pid_t writer = OpenInChild(Path("shared.dat"), kPlainG, writerReport, writerRelease);
+        EXPECT_EQ(writerReport.Receive(), 'y') << "the idle descriptor gave its marks up";
+        writerRelease.Send('x');
+        Reap(writer);
+    }
     release.Send('x');
     Reap(reader);
     EXPECT_EQ(ReadFile(env.Path("shared.dat")), "y");
 }
 
-// A kept descriptor remembers its file's length to spare asking for it; whoever else changes the
-// file, through this process or another, the length asked is the file's.
+// Whoever else changes a kept file, through this process or another, while it is idle or in use,
+// the length asked is the file's.
 TEST_F(IdleDescriptors, TheLengthAskedIsAlwaysTheFilesLength) {
     WriteFile(env.Path("sized.dat"), "abcd");
     const std::string path = env.Path("sized.dat");
@@ -233,7 +260,7 @@ TEST_F(IdleDescriptors, AFileRenamedOverAnIdleOneIsOpenedAnew) {
 }
 
 // This process's own opens: another mode of the same path, a creating open, and the same file
-// under another name or opened past the layer (which break our own lease) all go through at once.
+// under another name or opened past the layer all go through at once.
 TEST_F(IdleDescriptors, OwnOpensOfAnIdleFileNeverWaitOnIt) {
     WriteFile(env.Path("own.dat"), "abc");
     OpenAndClose("own.dat", kG);
@@ -249,14 +276,12 @@ TEST_F(IdleDescriptors, OwnOpensOfAnIdleFileNeverWaitOnIt) {
     OpenAndClose("aliased.dat", kG);
     File alias;
     EXPECT_TRUE(alias.Open(Path("alias.dat"), kG));
-    EXPECT_EQ(IdleDescriptorCount(), 0u);
 
     WriteFile(env.Path("raw.dat"), "abc");
     OpenAndClose("raw.dat", kG);
-    const int raw = ::open(env.Path("raw.dat").c_str(), O_RDONLY | O_CLOEXEC);
-    EXPECT_GE(raw, 0);
+    const int raw = ::open(env.Path("raw.dat").c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    EXPECT_GE(raw, 0) << "a lease would refuse a non-blocking open";
     ::close(raw);
-    EXPECT_EQ(IdleDescriptorCount(), 0u);
 }
 
 TEST_F(IdleDescriptors, DeletingOrRenamingAFileClosesItsIdleDescriptor) {
@@ -272,6 +297,17 @@ TEST_F(IdleDescriptors, DeletingOrRenamingAFileClosesItsIdleDescriptor) {
         EXPECT_FALSE(operation(Path("gone.dat")).Failed());
         EXPECT_EQ(IdleDescriptorCount(), 0u);
     }
+}
+
+// A file another process deleted while it was in use here is closed, not kept holding its space.
+TEST_F(IdleDescriptors, AFileDeletedWhileInUseIsNotKept) {
+    WriteFile(env.Path("deleted.dat"), "x");
+    File file;
+    ASSERT_TRUE(file.Open(Path("deleted.dat"), kG));
+    const std::string path = env.Path("deleted.dat");
+    ASSERT_EQ(RunInChild([&] { return ::unlink(path.c_str()) == 0; }), 0);
+    file.Close();
+    EXPECT_EQ(IdleDescriptorCount(), 0u);
 }
 
 // A forked child shares the parent's descriptions: it must drop its copies, or a break in the
@@ -298,6 +334,39 @@ TEST_F(IdleDescriptors, TheLeastRecentlyUsedMakesRoom) {
     File last;
     ASSERT_TRUE(last.Open(Path("many" + std::to_string(kFiles - 1) + ".dat"), kL));
     EXPECT_EQ(IdleDescriptorCount(), idle - 1) << "the last one used was still idle";
+}
+
+// A process that keeps files and is stopped (a debugger, a paused machine) cannot answer anybody:
+// another process's opens of those files, whatever their modes, go through at once all the same.
+TEST_F(IdleDescriptors, AStoppedKeeperHoldsNoOtherOpenBack) {
+    const char* const names[] = {"written.dat", "read.dat"};
+    WriteFile(env.Path(names[0]), "x");
+    WriteFile(env.Path(names[1]), "x");
+    Pipe kept;
+    const pid_t keeper = ::fork();
+    if (keeper == 0) {
+        if (!StartKeepingIdleDescriptors()) ::_exit(1);  // a forked child starts with none
+        OpenAndClose(names[0], kG);
+        OpenAndClose(names[1], kL);
+        kept.Send(IdleDescriptorCount() == 2 ? 'y' : 'n');
+        ::raise(SIGSTOP);
+        ::_exit(0);
+    }
+    ASSERT_EQ(kept.Receive(), 'y');
+    int status = 0;
+    ASSERT_EQ(::waitpid(keeper, &status, WUNTRACED), keeper);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    for (const char* name : names) {
+        EXPECT_TRUE(kelvo::testing::HoldsOpen(keeper, env.Path(name))) << name << ": the stopped process keeps it";
+        for (const unsigned flags : {kPlainG, kExclusive}) {
+            bool opened = false;
+            const auto took = kelvo::testing::TimeOpen(Path(name), flags, opened);
+            EXPECT_TRUE(opened) << name;
+            EXPECT_LE(took, std::chrono::seconds(1)) << name;
+        }
+    }
+    ASSERT_EQ(::kill(keeper, SIGCONT), 0);
+    Reap(keeper);
 }
 
 }  // namespace

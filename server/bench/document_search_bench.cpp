@@ -9,7 +9,8 @@
 //   - the growth of the server's own memory (RssAnon: mapped file pages do not count) while it
 //     searches: before the first search, the peak watched from another processor, and after;
 //   - GravaDoc without content, documents per second in the first 2 s after a registry write
-//     and later, once the registry store has settled.
+//     and later, once the registry store has settled; then the same on a server that opens its
+//     record files anew at each use instead of keeping them idle between calls.
 // Searches are warm: one untimed call first, then the median of several calls.
 //
 // The run is private: a registry store and the demo company in a temporary folder, removed at
@@ -435,14 +436,28 @@ void ImprimeGravacao(const char* nome, const kelvo::bench::MedidaGravacao& medid
                 medida.segundosGravaDoc);
 }
 
+// How many descriptors `processo` holds open on files of `pasta`; -1 when they cannot be read.
+int ArquivosAbertosEm(pid_t processo, const fs::path& pasta) {
+    std::error_code erro;
+    const std::string dentro = fs::canonical(pasta, erro).string() + "/";
+    int abertos = 0;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(processo) + "/fd", erro)) {
+        std::error_code ilegivel;
+        if (fs::read_symlink(fd.path(), ilegivel).string().starts_with(dentro)) ++abertos;
+    }
+    return erro ? -1 : abertos;
+}
+
 // GravaDoc's rate on the run's copy of the company: a registry write, then GravaDoc for 2 s;
 // then, from 2.5 s on (the store settles 2 s after a write), for 2 s more.
-bool MedeGravaDoc(const EmpresaGerada& empresa, const Contexto& contexto) {
+bool MedeGravaDoc(const EmpresaGerada& empresa, const Contexto& contexto, const char* como) {
     HRESULT hr = platform::S_OK;
     kelvo::bench::MedidaGravacao primeiros, depois;
+    int mantidos = -1;
     {
         CSilentConexaoGedSrv conexao;
-        if (!AbreSessao(conexao, kelvo::setup::kDemoUser, contexto, "GravaDoc session")) return false;
+        const std::optional<pid_t> servidor = AbreSessao(conexao, kelvo::setup::kDemoUser, contexto, "GravaDoc session");
+        if (!servidor) return false;
         kelvo::bench::GeradorEmpresa gerador(conexao, kelvo::setup::kDemoCompany, contexto.ambiente.PastaEmpresa());
         gerador.Retoma(empresa);
         // Settles the store after the session's own writes, so that only the write below counts.
@@ -457,15 +472,29 @@ bool MedeGravaDoc(const EmpresaGerada& empresa, const Contexto& contexto) {
         if (hr == platform::S_OK) hr = GravaDocAte(gerador, escrita, 2.0, &primeiros);
         if (hr == platform::S_OK) hr = GravaDocAte(gerador, escrita, 2.5, nullptr);
         if (hr == platform::S_OK) hr = GravaDocAte(gerador, escrita, 4.5, &depois);
+        if (*servidor != 0) mantidos = ArquivosAbertosEm(*servidor, contexto.ambiente.PastaEmpresa());
     }
     EsperaFimServidor();
     if (hr != platform::S_OK) {
         ImprimeFalha("GravaDoc", hr);
         return false;
     }
+    std::printf("  %s: the server held %d of the company's files open between calls (load average %s)\n", como,
+                mantidos, Carga().c_str());
     ImprimeGravacao("GravaDoc, first 2 s after a write", primeiros);
     ImprimeGravacao("GravaDoc, later", depois);
     return true;
+}
+
+// GravaDoc's rates on a server that keeps its record files idle between calls, and on one that
+// opens them anew at each use (each phase starts a fresh server, which reads the switch).
+bool MedeGravaDocComESemDescritores(const EmpresaGerada& empresa, const Contexto& contexto) {
+    ::unsetenv("KELVO_IDLE_DESCRIPTORS");
+    bool ok = MedeGravaDoc(empresa, contexto, "record files kept open between calls");
+    ::setenv("KELVO_IDLE_DESCRIPTORS", "0", 1);
+    ok = MedeGravaDoc(empresa, contexto, "record files opened anew at each use") && ok;
+    ::unsetenv("KELVO_IDLE_DESCRIPTORS");
+    return ok;
 }
 
 // Makes and measures every size; false when something failed.
@@ -481,7 +510,7 @@ bool Executa(const Contexto& contexto) {
                     empresa.gruposLocais.size() + empresa.subgruposLocais.size() + empresa.locais.size(),
                     empresa.usuarios.size(), empresa.nQtdVinculos);
         if (!contexto.opcoes.soGravacao) ok = MedeBuscas(empresa, contexto) && ok;
-        ok = MedeGravaDoc(empresa, contexto) && ok;
+        ok = MedeGravaDocComESemDescritores(empresa, contexto) && ok;
         std::fflush(stdout);
     }
     return ok;

@@ -123,6 +123,9 @@ private:
     // another process made meanwhile is kept as it is, never emptied.
     [[nodiscard]] static int CriaComCabecalho(const CZTString& caminho, std::uint32_t tamanhoRegistro,
                                               platform::Ticker& relogio);
+    // Writes the zeroed header into `caminho` in place when it is empty, creating it when missing.
+    [[nodiscard]] static int PoeCabecalho(const CZTString& caminho, std::uint32_t tamanhoRegistro,
+                                          platform::Ticker& relogio);
     // Opens the control list `caminho` into `lista` in mode 'G', creating it when missing.
     [[nodiscard]] static int AbreLista(CZTArqEx& lista, const CZTString& caminho, platform::Ticker& relogio);
     // Marks this file in the registry as the last one that failed.

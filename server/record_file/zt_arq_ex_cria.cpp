@@ -6,9 +6,19 @@
 // two processes creating files in one folder take turns; the one that waited then finds the
 // name listed and the file already there, and simply opens it. Creation never empties a file:
 // a list or file that another process made meanwhile is kept as it is.
+//
+// A new file is made whole under a temporary name and only then given its own: no other process
+// ever opens it without its header, and the creator never waits on the name. (Created in place,
+// the empty file could be opened by a server that then waited for the list the creator held,
+// while the creator waited for that server's open: both failed with the sharing violation.)
 #include "server/record_file/zt_arq_ex.h"
 
+#include "platform/file/file_operations.h"
+#include "platform/file/file_status.h"
+#include "platform/file/file_temp.h"
 #include "server/record_file/record_file_codes.h"
+#include "server/record_file/zt_arq_causas.h"
+#include "server/record_file/zt_arq_falha.h"
 #include "server/record_file/zt_ctlarq.h"
 #include "util/file/zt_path.h"
 
@@ -48,9 +58,17 @@ int ProcuraNaLista(CZTArqEx& lista, const ZT_CTLARQ_ARQ& entrada, bool& listado)
     return 0;
 }
 
+// The code of a failed creation step of the platform layer.
+int CodigoDe(const platform::FileError& erro) {
+    const int codigo = ZTCodigoCausaArq(ZTOperacaoArq::Abertura, erro.cause);
+    return codigo != 0 ? codigo : ZT_ERR_ARQ_OUTRO;
+}
+
 }  // namespace
 
-int CZTArqEx::CriaComCabecalho(const CZTString& caminho, std::uint32_t tamanhoRegistro, platform::Ticker& relogio) {
+// Writes one zeroed header of `tamanhoRegistro` bytes into `caminho` when it is empty (creating
+// it when missing), as one open in mode 'C'.
+int CZTArqEx::PoeCabecalho(const CZTString& caminho, std::uint32_t tamanhoRegistro, platform::Ticker& relogio) {
     CZTArqEx arquivo(relogio);
     arquivo.m_strCaminho = caminho;
     arquivo.m_cModo = 'C';
@@ -63,6 +81,31 @@ int CZTArqEx::CriaComCabecalho(const CZTString& caminho, std::uint32_t tamanhoRe
         if (const int codigo = arquivo.WriteHeader(cabecalho.data(), tamanhoRegistro)) return codigo;
     }
     return arquivo.CloseEx();
+}
+
+int CZTArqEx::CriaComCabecalho(const CZTString& caminho, std::uint32_t tamanhoRegistro, platform::Ticker& relogio) {
+    platform::FileStatus estado;
+    if (platform::File::GetStatus(caminho, estado)) {
+        // Made by another process meanwhile; an empty one (left by a creator that stopped half
+        // way) gets its header where it is.
+        return estado.m_size > 0 ? 0 : PoeCabecalho(caminho, tamanhoRegistro, relogio);
+    }
+    platform::String provisorio;
+    if (const platform::FileError erro = platform::CreateTempFile(ZTExtraiDiretorio(caminho), "ZTC", provisorio);
+        erro.Failed()) {
+        return CodigoDe(erro);
+    }
+    if (const int codigo = PoeCabecalho(CZTString(provisorio.GetString()), tamanhoRegistro, relogio)) {
+        (void)platform::DeleteFile(provisorio);
+        return codigo;
+    }
+    const platform::FileError posto = platform::RenameFile(provisorio, caminho);
+    if (posto.Failed()) (void)platform::DeleteFile(provisorio);
+    if (posto.Failed() && posto.error != platform::ERROR_ALREADY_EXISTS) {
+        return CodigoDe(posto);
+    }
+    ZTLimpaFalhaArquivo(caminho.GetString());  // also when another process's file took the name first
+    return 0;
 }
 
 int CZTArqEx::AbreLista(CZTArqEx& lista, const CZTString& caminho, platform::Ticker& relogio) {
@@ -93,10 +136,11 @@ int CZTArqEx::CriaPeloControle() {
     bool listado = false;
     if (const int codigo = ProcuraNaLista(lista, entrada, listado)) return codigo;
     if (!listado) {
+        // The list stays open (deny write) until the file exists and is listed, so no other
+        // creator overtakes; a file that could not be made is not listed as lost.
+        if (const int codigo = CriaComCabecalho(m_strCaminho, m_nTamRegistro, m_relogio)) return codigo;
         std::int32_t posicao = 0;
         if (const int codigo = lista.WriteRecord(&entrada, posicao)) return codigo;
-        // The list stays open (deny write) until the file exists, so no other creator overtakes.
-        if (const int codigo = CriaComCabecalho(m_strCaminho, m_nTamRegistro, m_relogio)) return codigo;
     }
     (void)lista.CloseEx();
     // A listed file is opened only when another process made it while this one waited for the

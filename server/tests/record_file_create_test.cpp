@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -174,4 +180,39 @@ TEST(CZTArqExCreation, BadArgumentsAreRefused) {
     }
     EXPECT_FALSE(fs::exists(environment.Path("QDDOC.DAT")));
     EXPECT_FALSE(fs::exists(environment.Path("ZTCTLARQ.DAT")));
+}
+
+// A creation that fails half way (here the header does not fit the size a process may write)
+// leaves nothing at the file's name and lists nothing: a half-made file at its name could be
+// opened by another server, and a listed name whose file is missing reads as lost for good.
+TEST(CZTArqExCreation, AFailedCreationLeavesNoHalfFileAndListsNothing) {
+    TestEnvironment environment;
+    FakeTicker ticker;
+    {
+        CZTArqEx primeiro(ticker);
+        ASSERT_EQ(primeiro.Open(environment.Path("QDA.DAT").c_str(), 'G', 32, true), 0);  // the list, 64 bytes
+    }
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{100, 100};  // room for a list entry, not for a 256-byte header
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(2);
+        CZTArqEx arquivo(ticker);
+        ::_exit(arquivo.Open(environment.Path("QDDOC.DAT").c_str(), 'G', 256, true) != 0 ? 0 : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFEXITED(estado));
+    ASSERT_EQ(WEXITSTATUS(estado), 0) << "the creation failed";
+    std::vector<std::string> nomes;
+    for (const auto& entrada : fs::directory_iterator(environment.Folder())) {
+        if (entrada.is_regular_file()) nomes.push_back(entrada.path().filename());
+    }
+    std::sort(nomes.begin(), nomes.end());
+    EXPECT_EQ(nomes, (std::vector<std::string>{"QDA.DAT", "ZTCTLARQ.DAT"}));
+    EXPECT_EQ(ListedNames(environment.Folder()), std::vector<std::string>{"QDA.DAT"});
+
+    CZTArqEx depois(ticker);
+    ASSERT_EQ(depois.Open(environment.Path("QDDOC.DAT").c_str(), 'G', 256, true), 0);
+    EXPECT_EQ(depois.RecordCount(), 0);
 }

@@ -1,14 +1,18 @@
 // Document types in the real Vaultis process, reached through the client library: a type travels
 // both ways on the demo company with its lists, and two server processes of two registry stores
 // that share one data folder (two machines on a network folder) store every type that their
-// clients save at once, each logged exactly once.
+// clients save at once, each logged exactly once; a stopped server holds nobody's open of its
+// record files back.
 #include "outside/pendora/conexao_ged_srv.h"
 #include "outside/pendora/qd_array_ponteiros.h"
 #include "outside/pendora/qd_tip_doc.h"
+#include "platform/file/file.h"
 #include "platform/system/process_spawn.h"
+#include "platform/tests/support/stopped_process.h"
 #include "platform/tests/support/test_environment.h"
 #include "programs/setup/embedded_default.h"
 #include "programs/setup/message_file.h"
+#include "server/bench/bench_environment.h"
 #include "server/idl/qd_status.h"
 #include "server/tests/demo_client_process.h"
 #include "server/tests/process_test_support.h"
@@ -22,6 +26,7 @@
 
 #include <sys/prctl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -259,4 +264,38 @@ TEST_F(DoisServidores, EverySaveLandsAndIsLoggedOnce) {
         EXPECT_EQ(entrada.itens[0].tipo, QD_TYPE_LOG_USUARIO);
     }
     EXPECT_EQ(logadas.size(), total);
+}
+
+// A server stopped between calls (a debugger, a paused machine) keeps its record files open but
+// cannot answer anybody: another process's opens of them (another server, a backup) go through
+// at once all the same, and the server goes on once it is let go.
+TEST_F(TiposVaultis, AStoppedServerHoldsNoOtherOpenOfItsFilesBack) {
+    {
+        CSilentConexaoGedSrv conexao;
+        ASSERT_EQ(conexao.Inicializa(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUser, 1), platform::S_OK);
+        std::uint32_t posicao = 0;
+        ASSERT_EQ(conexao.GravaTipDoc(&posicao, Monta({"0601", "Notas", 0, {1}, {}, {}})), platform::S_OK);
+        const pid_t servidor = kelvo::bench::ProcuraServidor(KELVO_VAULTIS, ambiente_.RegistryFolder().string());
+        ASSERT_NE(servidor, 0);
+        const std::string arquivos[] = {pasta_ + "QDTPD.DAT", pasta_ + "QDTPDUSU.DAT"};
+        for (const std::string& arquivo : arquivos) {
+            ASSERT_TRUE(HoldsOpen(servidor, arquivo)) << arquivo << ": kept open between calls";
+        }
+        ASSERT_TRUE(StopProcess(servidor));
+        constexpr unsigned kComoOutroServidor = platform::File::modeReadWrite | platform::File::shareDenyWrite;
+        constexpr unsigned kComoCopia = platform::File::modeRead | platform::File::shareDenyWrite;
+        for (const std::string& arquivo : arquivos) {
+            for (const unsigned modo : {kComoOutroServidor, kComoCopia}) {
+                bool aberto = false;
+                const auto levou = TimeOpen(platform::String(arquivo.c_str()), modo, aberto);
+                EXPECT_TRUE(aberto) << arquivo;
+                EXPECT_LE(levou, std::chrono::seconds(1)) << arquivo;
+            }
+        }
+        ASSERT_TRUE(ContinueProcess(servidor));
+        posicao = 0;  // a new type
+        EXPECT_EQ(conexao.GravaTipDoc(&posicao, Monta({"0602", "Recibos", 0, {1}, {}, {}})), platform::S_OK);
+        EXPECT_EQ(posicao, 2u);
+    }
+    EXPECT_EQ(EsperaServidores(), std::vector<int>{0});
 }
