@@ -9,6 +9,7 @@
 #include "framework/frame/zt_kelvo_main_frame.h"
 #include "outside/empral/tests/escolha_janela_roteiro.h"
 #include "outside/pendora/qd_app_info.h"
+#include "outside/pendora/ui/tests/executa_com_roteiro.h"
 #include "outside/pendora/ui/qd_common_doc.h"
 #include "outside/pendora/ui/qd_itens_codigo.h"
 #include "platform/tests/support/child_processes.h"
@@ -94,20 +95,8 @@ class EsqueletoTest : public QObject {
     // and waits for every process this test adopted: the skeleton and the servers; all must end
     // well (the skeleton's code is the script's result).
     void Executa(const std::string& passos) {
-        const fs::path roteiro = ambiente_->Folder() / "roteiro.txt";
-        kelvo::testing::WriteFile(roteiro, passos);
-        fs::remove(roteiro.string() + ".falha");
-        qputenv("KELVO_TEST_SCRIPT", QByteArray::fromStdString(roteiro.string()));
-        const bool iniciou = CQDAppInfo::GetInstance()->ExecutaPrograma("Esqueleto");
-        qunsetenv("KELVO_TEST_SCRIPT");
-        QVERIFY(iniciou);
-        CQDAppInfo::GetInstance()->Libera();
-        const std::vector<int> codigos = kelvo::testing::WaitForRemainingChildren();
-        QVERIFY(!codigos.empty());
-        const std::string falha = kelvo::testing::ReadFile(roteiro.string() + ".falha");
+        const std::string falha = kelvo::testing::ExecutaComRoteiro(*ambiente_, "Esqueleto", passos);
         QVERIFY2(falha.empty(), falha.c_str());
-        QVERIFY2(std::all_of(codigos.begin(), codigos.end(), [](int codigo) { return codigo == 0; }),
-                 "the skeleton or a server ended badly");
     }
 
 private slots:

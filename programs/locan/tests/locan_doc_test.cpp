@@ -1,0 +1,241 @@
+// The location program in this process, on the demo company of the real Vaultis: the list
+// holds exactly the analytic locations one level below the selected title, before and after
+// saves that add, move or change locations, and the grid's rows follow it; a failed save is not
+// read back; the commands show the state of the current record.
+#include "framework/data/zt_fc_dados.h"
+#include "outside/empral/tests/escolha_janela_roteiro.h"
+#include "outside/pendora/qd_app_info.h"
+#include "outside/pendora/qd_array_ponteiros.h"
+#include "platform/tests/support/child_processes.h"
+#include "platform/tests/support/test_environment.h"
+#include "platform/text/codepage.h"
+#include "platform/ui/box/next_dialog.h"
+#include "platform/ui/command/cmd_ui.h"
+#include "platform/ui/tests/support/recorded_window_boxes.h"
+#include "programs/common/main_frame.h"
+#include "programs/locan/locan_app.h"
+#include "programs/locan/locan_doc.h"
+#include "programs/locan/locan_grid_view.h"
+#include "programs/locan/locan_ids.h"
+#include "programs/locan/locan_form_view.h"
+#include "programs/locan/locan_tree_view.h"
+#include "platform/ui/tests/support/screenshot.h"
+#include "server/tests/vaultis_demo_preparo.h"
+
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform;
+using namespace platform::ui;
+using namespace locan;
+
+namespace {
+
+using CHolderLocal = CZTFCDadosClasseTempl<CQDLocArq>;
+
+CConexaoGedSrv& Conexao() { return CQDAppInfo::GetInstance()->GetConexao(); }
+
+CQDLocArq Local(const char* codigo, const char* descricao, bool titulo) {
+    CQDLocArq local;
+    std::strncpy(local->szCodigo, codigo, sizeof local->szCodigo - 1);
+    std::strncpy(local->szDescricao, descricao, sizeof local->szDescricao - 1);
+    local->dwFlags = titulo ? 1 : 0;
+    return local;
+}
+
+// Stores a location through the program's connection; its position.
+std::uint32_t Grava(const char* codigo, const char* descricao, bool titulo) {
+    std::uint32_t posicao = 0;
+    const HRESULT hr = Conexao().GravaLocArq(&posicao, Local(codigo, descricao, titulo));
+    return SUCCEEDED(hr) ? posicao : 0;
+}
+
+// The codes of the document's list, in list order.
+std::vector<std::string> Codigos(CLocanDoc& documento) {
+    std::vector<std::string> codigos;
+    for (int i = 0; i < documento.GetRegistros().GetQtdChaves(); ++i) {
+        const auto* local = static_cast<const CQDLocArq*>(documento.GetRegistro(i));
+        codigos.emplace_back(local ? (*local)->szCodigo : "?");
+    }
+    return codigos;
+}
+
+std::pair<bool, int> Estado(CLocanDoc& documento, UINT id) {
+    CmdUI estado(id);
+    estado.DoUpdate(documento);
+    return {estado.IsEnabled() != FALSE, estado.GetCheck()};
+}
+
+}  // namespace
+
+class LocanDocTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<kelvo::testing::TestEnvironment> ambiente_;
+    std::unique_ptr<CLocanApp> app_;
+    CLocanDoc* documento_ = nullptr;
+    // The boxes no case looks at (a proposal at a mask's last level shows one) are answered here.
+    std::unique_ptr<kelvo::testing::RecordedWindowBoxes> caixas_;
+
+    CLocanGridView& Grid() { return *documento_->BuscaView<CLocanGridView>(); }
+
+    // Saves `local` as the document's current record (its copy as read: `antes`), as the form's OK.
+    void Salva(const CQDLocArq& antes, const CQDLocArq& local) {
+        auto* atual = dynamic_cast<CHolderLocal*>(documento_->GetRegistroAtual());
+        QVERIFY(atual);
+        atual->Set(&antes);
+        *atual->GetDados() = local;
+        atual->GetDados()->SetPosicao(antes.GetPosicao());
+        documento_->GravaAtual();
+    }
+
+private slots:
+    void initTestCase() {
+        ambiente_ = std::make_unique<kelvo::testing::TestEnvironment>();
+        const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_);
+        QVERIFY2(falha.empty(), falha.c_str());
+        app_ = std::make_unique<CLocanApp>();
+        empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
+                                                AnsiFromUtf8(kelvo::setup::kDemoBranchName));
+        QCOMPARE(app_->InitInstance(), TRUE);
+        QCOMPARE(ClearDialogHooks(), 0);
+        auto* frame = dynamic_cast<CMainFrame*>(app_->m_pMainWnd);
+        QVERIFY(frame);
+        documento_ = dynamic_cast<CLocanDoc*>(frame->GetActiveDocument());
+        QVERIFY(documento_);
+        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+        caixas_ = std::make_unique<kelvo::testing::RecordedWindowBoxes>();
+        QVERIFY(Grava("1", "Arquivo Central", true));
+        QVERIFY(Grava("1.001", "Arquivo Central \x96 Sala 2", true));
+        QVERIFY(Grava("1.001.001", "Estante 3 \x96 Contratos de Clientes", false));
+        QVERIFY(Grava("1.001.001.001", "Caixa 12 \x96 Aditivos", false));
+        QVERIFY(Grava("1.002", "Arquivo Central \x96 Sala 5", true));
+    }
+
+    void cleanupTestCase() {
+        if (app_ && app_->m_pMainWnd) app_->m_pMainWnd->SendMessage(WM_CLOSE);
+        CQDAppInfo::GetInstance()->Libera();
+        app_.reset();
+        caixas_.reset();
+        QVERIFY(kelvo::testing::WaitForRemainingChildren().size() < 100);
+        ambiente_.reset();
+    }
+
+    // With the prefix 1.001 only its analytic children show: not the deeper 1.001.001.001.
+    void theListHoldsTheAnalyticLocationsOneLevelBelowThePrefix() {
+        documento_->SetPrefixo("1.001");
+        QCOMPARE(Codigos(*documento_), std::vector<std::string>{"1.001.001"});
+        documento_->SetPrefixo("");
+        QCOMPARE(Codigos(*documento_), (std::vector<std::string>{"1.001.001", "1.001.001.001"}));
+    }
+
+    // Saves change the list as a reload would show it, and the grid's rows follow the list.
+    void savesKeepTheListAsAReloadWouldShowIt() {
+        documento_->SetPrefixo("1.001");
+        documento_->UpdateAllViews(nullptr, HINT_LISTA_RECARREGADA);
+        QCOMPARE(Grid().GetGrid().GetNumeroLinhas(), ROWCOL{1});
+
+        // A new title adds nothing.
+        Salva(CQDLocArq(), Local("1.001.005", "Arm\xE1rio 5", true));
+        QCOMPARE(Codigos(*documento_), std::vector<std::string>{"1.001.001"});
+        // A new analytic location under another title stays out.
+        Salva(CQDLocArq(), Local("1.002.001", "Estante 1 \x96 Notas Fiscais", false));
+        QCOMPARE(Codigos(*documento_), std::vector<std::string>{"1.001.001"});
+        // One under the listed title joins, with its row.
+        Salva(CQDLocArq(), Local("1.001.002", "Estante 4 \x96 Folha de Pagamento", false));
+        QCOMPARE(Codigos(*documento_), (std::vector<std::string>{"1.001.001", "1.001.002"}));
+        QCOMPARE(Grid().GetGrid().GetNumeroLinhas(), ROWCOL{2});
+
+        // The stored analytic location turned title leaves the list, and its row goes.
+        const std::uint32_t posicao = Conexao().ExisteLocArq("1.001.002");
+        QVERIFY(posicao);
+        CQDLocArq gravado;
+        QCOMPARE(Conexao().LeLocArq(1, &posicao, &gravado, 0), S_OK);
+        CQDLocArq titulo = Local("1.001.002", "Estante 4 \x96 Folha de Pagamento", true);
+        Salva(gravado, titulo);
+        QCOMPARE(Codigos(*documento_), std::vector<std::string>{"1.001.001"});
+        QCOMPARE(Grid().GetGrid().GetNumeroLinhas(), ROWCOL{1});
+
+        // An analytic location moved out of the listed level by its new code leaves it too.
+        const std::uint32_t movida = Conexao().ExisteLocArq("1.001.001.001");
+        CQDLocArq profunda;
+        QCOMPARE(Conexao().LeLocArq(1, &movida, &profunda, 0), S_OK);
+        Salva(profunda, Local("1.001.003", "Caixa 12 \x96 Aditivos", false));
+        QCOMPARE(Codigos(*documento_), (std::vector<std::string>{"1.001.001", "1.001.003"}));
+        Salva(profunda, Local("1.002.003", "Caixa 12 \x96 Aditivos", false));
+        QCOMPARE(Codigos(*documento_), std::vector<std::string>{"1.001.001"});
+        QCOMPARE(Grid().GetGrid().GetNumeroLinhas(), ROWCOL{1});
+    }
+
+    // The save re-reads the stored record (its counts come from the server), and the current
+    // record is then stored: "Alterar" checked, "Incluir" not.
+    void aSavedRecordIsReadBackAndBecomesStored() {
+        documento_->AtualizaSelecao();
+        QCOMPARE(Estado(*documento_, ID_INCLUIR), std::make_pair(true, 1));
+        QCOMPARE(Estado(*documento_, ID_ALTERAR), std::make_pair(true, 0));
+        CQDLocArq novo = Local("1.001.006", "Estante 6 \x96 Processos Trabalhistas", false);
+        novo->nQtdMaximaDocs = 120;
+        Salva(CQDLocArq(), novo);
+        const CQDLocArq* salvo = CHolderLocal::GetDados(documento_->GetRegistroAtual());
+        QVERIFY(salvo->GetPosicao() != 0);
+        QCOMPARE(salvo->GetPS().nQtdDisponivel, 120);
+        QCOMPARE(CHolderLocal::GetCopia(documento_->GetRegistroAtual())->GetPosicao(), salvo->GetPosicao());
+        QCOMPARE(Estado(*documento_, ID_INCLUIR), std::make_pair(true, 0));
+        QCOMPARE(Estado(*documento_, ID_ALTERAR), std::make_pair(true, 1));
+        // Deleting does nothing in this program, so it is never enabled.
+        QCOMPARE(Estado(*documento_, ID_EXCLUIR).first, false);
+    }
+
+    // A save the server refuses is reported once, by the framework's error path, and nothing is
+    // read back in its place (a read of the failed position would show a box of its own).
+    void aFailedSaveIsNotReadBack() {
+        kelvo::testing::RecordedWindowBoxes caixas;
+        CQDLocArq inexistente = Local("1.001.009", "Estante 9", false);
+        inexistente.SetPosicao(99999);
+        bool lancou = false;
+        try {
+            Salva(inexistente, inexistente);
+        } catch (...) {
+            lancou = true;
+        }
+        QVERIFY(lancou);
+        std::string textos;
+        for (const auto& caixa : caixas.boxes) textos += caixa.text + " | ";
+        QVERIFY2(caixas.boxes.size() == 1, textos.c_str());
+        QVERIFY2(caixas.boxes[0].text.find("0x80043E95") != std::string::npos, textos.c_str());
+        const CQDLocArq* atual = CHolderLocal::GetDados(documento_->GetRegistroAtual());
+        QCOMPARE(std::string(atual->GetPS().szCodigo), std::string("1.001.009"));
+    }
+
+    // The window with a title selected: the tree of titles, the title's locations in the list
+    // and the title in the form.
+    void mainWindowShowsTreeListAndForm() {
+        documento_->OnAtualizar();
+        CLocanTreeView* arvore = documento_->GetTreeView();
+        QVERIFY(arvore);
+        QVERIFY(arvore->BuscaCodigo("1.001"));
+        QVERIFY(arvore->SelecionaCodigo("1.001"));
+        QTRY_COMPARE(std::string(documento_->GetPrefixo().GetString()), std::string("1.001"));
+        QTRY_COMPARE(Grid().GetGrid().GetNumeroLinhas(), ROWCOL{2});
+        CLocanFormView* form = documento_->BuscaView<CLocanFormView>();
+        QVERIFY(form);
+        QTRY_COMPARE(std::string(form->Texto(IDC_CODIGO).GetString()), std::string("1.001"));
+        QCOMPARE(std::string(form->Texto(IDC_STATUS).GetString()), std::string("Consulta/Altera\xE7\xE3o"));
+        Wnd& janela = *app_->m_pMainWnd;
+        janela.ShowWindow(SW_SHOWNORMAL);
+        // The sizes a user would drag the panes to, so that the labels show whole.
+        auto& frame = dynamic_cast<CMainFrame&>(janela);
+        frame.GetSplitter(0)->SetColumnInfo(0, 320, 10);
+        frame.GetSplitter(0)->RecalcLayout();
+        frame.GetSplitter(1)->SetRowInfo(0, 220, 10);
+        frame.GetSplitter(1)->RecalcLayout();
+        QVERIFY(kelvo::testing::SaveScreenshot(*janela.GetWidget(), "locan", "main", QSize(1024, 700)));
+    }
+};
+
+QTEST_MAIN(LocanDocTest)
+#include "locan_doc_test.moc"
