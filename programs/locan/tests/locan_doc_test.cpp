@@ -18,6 +18,7 @@
 #include "programs/locan/locan_grid_view.h"
 #include "programs/locan/locan_ids.h"
 #include "programs/locan/locan_form_view.h"
+#include "programs/locan/locan_texto_hint.h"
 #include "programs/locan/locan_tree_view.h"
 #include "platform/ui/tests/support/screenshot.h"
 #include "server/tests/vaultis_demo_preparo.h"
@@ -209,6 +210,89 @@ private slots:
         QVERIFY2(caixas.boxes[0].text.find("0x80043E95") != std::string::npos, textos.c_str());
         const CQDLocArq* atual = CHolderLocal::GetDados(documento_->GetRegistroAtual());
         QCOMPARE(std::string(atual->GetPS().szCodigo), std::string("1.001.009"));
+    }
+
+    // Titles are inserted by code whatever the file order: a title stored before its parent
+    // (renamed there) still hangs under the parent after a refresh.
+    void aChildTitleStoredBeforeItsParentHangsUnderIt() {
+        QVERIFY(Grava("4", "Dep\xF3sito Externo", true));
+        const std::uint32_t filho = Grava("4.005", "Prateleira 5", true);
+        CQDLocArq renomeado = Local("4.002.001", "Prateleira 5", true);
+        std::uint32_t posicao = filho;
+        QCOMPARE(Conexao().GravaLocArq(&posicao, renomeado), S_OK);
+        QVERIFY(Grava("4.002", "Corredor B", true));
+        documento_->OnAtualizar();
+        CLocanTreeView& arvore = *documento_->GetTreeView();
+        const HTREEITEM item = arvore.BuscaCodigo("4.002.001");
+        QVERIFY(item);
+        QCOMPARE(arvore.GetTreeCtrl().GetParentItem(item), arvore.BuscaCodigo("4.002"));
+    }
+
+    // A renamed title takes its child titles along (the server re-coded them), in groups 1 and
+    // 0 alike, and no map entry of an old code is left.
+    void aRenamedTitleShowsItsChildrenUnderTheNewCode() {
+        for (const char* grupo : {"5", "0"}) {
+            const std::string g = grupo;
+            QVERIFY(Grava(grupo, "Grupo de teste", true));
+            const std::uint32_t titulo = Grava((g + ".001").c_str(), "Sala 1", true);
+            QVERIFY(Grava((g + ".001.001").c_str(), "Arm\xE1rio 1", true));
+            documento_->OnAtualizar();
+            CLocanTreeView& arvore = *documento_->GetTreeView();
+            QVERIFY(arvore.BuscaCodigo((g + ".001.001").c_str()));
+            CQDLocArq antes;
+            std::uint32_t posicao = titulo;
+            QCOMPARE(Conexao().LeLocArq(1, &posicao, &antes, 0), S_OK);
+            Salva(antes, Local((g + ".003").c_str(), "Sala 3", true));
+            QVERIFY(!arvore.BuscaCodigo((g + ".001").c_str()));
+            QVERIFY(!arvore.BuscaCodigo((g + ".001.001").c_str()));
+            const HTREEITEM novo = arvore.BuscaCodigo((g + ".003").c_str());
+            QVERIFY(novo);
+            const HTREEITEM neto = arvore.BuscaCodigo((g + ".003.001").c_str());
+            QVERIFY2(neto, grupo);
+            QCOMPARE(arvore.GetTreeCtrl().GetParentItem(neto), novo);
+            QCOMPARE(arvore.GetTreeCtrl().GetParentItem(novo), arvore.BuscaCodigo(grupo));
+        }
+    }
+
+    // The proposal follows the codes exactly one level below the selected title, and the mask.
+    void theNextCodeComesFromTheLevelBelowAndTheMask() {
+        QVERIFY(Grava("6", "Arquivo Intermedi\xE1rio", true));
+        documento_->OnAtualizar();
+        CLocanTreeView& arvore = *documento_->GetTreeView();
+        QVERIFY(arvore.SelecionaCodigo("6\xA3"));
+        QCOMPARE(std::string(arvore.ProximoCodigo().GetString()), std::string("6.001"));
+        QVERIFY(Grava("6.001", "Sala 1", true));
+        QVERIFY(Grava("6.001.007", "Estante 7", false));
+        QVERIFY(Grava("6.001.007.003", "Caixa 3", false));
+        documento_->OnAtualizar();
+        QVERIFY(arvore.SelecionaCodigo("6.001\xA3"));
+        QCOMPARE(std::string(arvore.ProximoCodigo().GetString()), std::string("6.001.008"));
+        // Under title 6 only 6.001 is one level below: the deeper codes do not count.
+        QVERIFY(arvore.SelecionaCodigo("6\xA3"));
+        QCOMPARE(std::string(arvore.ProximoCodigo().GetString()), std::string("6.002"));
+        // The mask 1.222.333 has no level after 6.001.007's: a box says so, the code comes back.
+        QVERIFY(Grava("6.001.009", "Estante 9", true));
+        documento_->OnAtualizar();
+        QVERIFY(arvore.SelecionaCodigo("6.001.009\xA3"));
+        kelvo::testing::RecordedWindowBoxes caixas;
+        QCOMPARE(std::string(arvore.ProximoCodigo().GetString()), std::string("6.001.009"));
+        QCOMPARE(caixas.boxes.size(), std::size_t{1});
+        QCOMPARE(caixas.boxes[0].text, std::string("A m\xE1scara cadastrada para esse grupo n\xE3o possui mais n\xEDveis"));
+        QCOMPARE(caixas.boxes[0].caption, std::string("Kelvo GED"));
+    }
+
+    // Hint 23 with 0xA3 selects the code (the mark dropped) and leaves the list as it was: the
+    // selection starts no timer, so no later hint 2 can reload it (not waited for here).
+    void selectingWithTheMarkLeavesTheList() {
+        documento_->SetPrefixo("1.001");
+        const int linhas = documento_->GetRegistros().GetQtdChaves();
+        CLocanTextoHint codigo;
+        codigo.strTexto = "6\xA3";
+        documento_->UpdateAllViews(nullptr, HINT_SELECIONA_CODIGO, &codigo);
+        CLocanTreeView& arvore = *documento_->GetTreeView();
+        QCOMPARE(arvore.GetTreeCtrl().GetSelectedItem(), arvore.BuscaCodigo("6"));
+        QCOMPARE(std::string(documento_->GetPrefixo().GetString()), std::string("1.001"));
+        QCOMPARE(documento_->GetRegistros().GetQtdChaves(), linhas);
     }
 
     // The window with a title selected: the tree of titles, the title's locations in the list
