@@ -182,6 +182,10 @@ void CLocanDoc::OnUpdateComando(platform::ui::CmdUI* pCmdUI) {
         pCmdUI->Enable(empresa);
         pCmdUI->SetCheck(empresa && RegistroAtualGravado() ? 1 : 0);
         return;
+    case ID_COPIAR:
+        // The copy from another company database has no handler in this program yet.
+        pCmdUI->Enable(false);
+        return;
     case ID_EXCLUIR:
         // Deleting does nothing in this program, so it is never offered.
         pCmdUI->Enable(false);

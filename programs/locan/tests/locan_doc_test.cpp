@@ -189,6 +189,10 @@ private slots:
         QCOMPARE(Estado(*documento_, ID_ALTERAR), std::make_pair(true, 1));
         // Deleting does nothing in this program, so it is never enabled.
         QCOMPARE(Estado(*documento_, ID_EXCLUIR).first, false);
+        // A company chosen in the dialog (not on the command line) may be closed and another opened.
+        QCOMPARE(Estado(*documento_, ID_ABRIR_EMPRESA).first, true);
+        QCOMPARE(Estado(*documento_, ID_FECHAR_EMPRESA).first, true);
+        QCOMPARE(Estado(*documento_, ID_RECALCULAR).first, true);
     }
 
     // A save the server refuses is reported once, by the framework's error path, and nothing is
