@@ -23,7 +23,15 @@
 #include "platform/ui/tests/support/screenshot.h"
 #include "server/tests/vaultis_demo_preparo.h"
 
+#include "util/config/registry_functions.h"
+#include "util/time/test_clock.h"
+
 #include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 #include <cstring>
 #include <memory>
@@ -71,6 +79,19 @@ std::pair<bool, int> Estado(CLocanDoc& documento, UINT id) {
     return {estado.IsEnabled() != FALSE, estado.GetCheck()};
 }
 
+// Pins the test clock on 15 March of `ano`, 10:00, from now on (LOCAN_ANO_RELOGIO names the year
+// of the run; 2026 without it).
+void FixaRelogio() {
+    const char* ano = std::getenv("LOCAN_ANO_RELOGIO");
+    const std::time_t agora = std::time(nullptr);
+    std::tm real{};
+    localtime_r(&agora, &real);
+    char valor[128];
+    std::snprintf(valor, sizeof valor, "1;15/3/%d;10:0:0:0;%d/%d/%d;%d:%d:%d:0", ano ? std::atoi(ano) : 2026, real.tm_mday,
+                  real.tm_mon + 1, real.tm_year + 1900, real.tm_hour, real.tm_min, real.tm_sec);
+    QCOMPARE(ZTGravaStringRegistry(HKEY_LOCAL_MACHINE, ZT_CHAVE_RELOGIO_TESTE, ZT_VALOR_RELOGIO_TESTE, valor), DWORD{0});
+}
+
 }  // namespace
 
 class LocanDocTest : public QObject {
@@ -99,6 +120,7 @@ private slots:
         ambiente_ = std::make_unique<kelvo::testing::TestEnvironment>();
         const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_);
         QVERIFY2(falha.empty(), falha.c_str());
+        FixaRelogio();
         app_ = std::make_unique<CLocanApp>();
         empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
                                                 AnsiFromUtf8(kelvo::setup::kDemoBranchName));
@@ -193,6 +215,21 @@ private slots:
         QCOMPARE(Estado(*documento_, ID_ABRIR_EMPRESA).first, true);
         QCOMPARE(Estado(*documento_, ID_FECHAR_EMPRESA).first, true);
         QCOMPARE(Estado(*documento_, ID_RECALCULAR).first, true);
+    }
+
+    // 32805 has the server count the documents of every location again; the list shows the
+    // counts it stored.
+    void recountingReloadsTheListWithTheServersCounts() {
+        documento_->SetPrefixo("1.001");
+        CQDLocArq novo = Local("1.001.007", "Estante 7 \x96 Notas de Compra", false);
+        novo->nQtdMaximaDocs = 40;
+        Salva(CQDLocArq(), novo);
+        QVERIFY(documento_->OnCmdMsg(ID_RECALCULAR, CN_COMMAND, nullptr));
+        const std::vector<std::string> codigos = Codigos(*documento_);
+        const auto achado = std::find(codigos.begin(), codigos.end(), "1.001.007");
+        QVERIFY(achado != codigos.end());
+        const auto* local = static_cast<const CQDLocArq*>(documento_->GetRegistro(static_cast<int>(achado - codigos.begin())));
+        QCOMPARE(local->GetPS().nQtdDisponivel, 40);
     }
 
     // A save the server refuses is reported once, by the framework's error path, and nothing is
@@ -308,7 +345,7 @@ private slots:
         QVERIFY(arvore->BuscaCodigo("1.001"));
         QVERIFY(arvore->SelecionaCodigo("1.001"));
         QTRY_COMPARE(std::string(documento_->GetPrefixo().GetString()), std::string("1.001"));
-        QTRY_COMPARE(Grid().GetGrid().GetNumeroLinhas(), ROWCOL{2});
+        QTRY_COMPARE(Grid().GetGrid().GetNumeroLinhas(), ROWCOL{3});
         CLocanFormView* form = documento_->BuscaView<CLocanFormView>();
         QVERIFY(form);
         QTRY_COMPARE(std::string(form->Texto(IDC_CODIGO).GetString()), std::string("1.001"));
