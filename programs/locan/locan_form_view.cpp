@@ -1,5 +1,6 @@
 #include "programs/locan/locan_form_view.h"
 
+#include "framework/application/zt_fc_acesso.h"
 #include "framework/data/zt_fc_dados.h"
 #include "programs/locan/locan_conexao.h"
 #include "outside/pendora/qd_loc_mascara.h"
@@ -239,7 +240,7 @@ platform::LRESULT CLocanFormView::WindowProc(platform::UINT message, platform::W
 
 void CLocanFormView::OnIdleUpdateCmdUI() {
     CZTKelvoFormView::OnIdleUpdateCmdUI();
-    if (!GetLocanDoc() || !m_codigo.IsWindowEnabled() && !m_novoCodigo.IsWindowEnabled() && !IsWindowEnabled()) return;
+    if (!GetLocanDoc() || !ZTTemEmpresa()) return;
     const CZTString novo = Texto(IDC_NOVO_CODIGO);
     const CZTString codigo = novo.IsEmpty() ? Texto(IDC_CODIGO) : novo;
     // A code at the mask's last level can only be an analytic location.

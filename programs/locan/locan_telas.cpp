@@ -26,7 +26,7 @@ DialogTemplate Formulario() {
     DialogControl analitico{.kind = ControlKind::RadioButton, .id = IDC_ANALITICO, .text = "Anal\xEDtico",
                             .rect = {205, 26, 255, 36}};
     // Shown only: the server counts the available places, the form never reads them back.
-    DialogControl disponivel = Edit(IDC_QTD_DISPONIVEL, {245, 76, 290, 88});
+    DialogControl disponivel = Edit(IDC_QTD_DISPONIVEL, {258, 76, 292, 88});
     DialogControl ok{.kind = ControlKind::PushButton, .id = platform::IDOK, .text = "OK", .rect = {190, 122, 238, 136},
                      .tabStop = true, .group = true, .defaultButton = true};
     DialogControl cancelar{.kind = ControlKind::PushButton, .id = platform::IDCANCEL, .text = "Cancelar",
@@ -37,8 +37,8 @@ DialogTemplate Formulario() {
              Rotulo("Novo C\xF3" "digo:", {82, 18, 140, 26}), Edit(IDC_NOVO_CODIGO, {82, 27, 150, 39}, 9),
              {.kind = ControlKind::GroupBox, .id = kSemId, .text = "Tipo:", .rect = {155, 16, 292, 40}}, grupo, analitico,
              Rotulo("Descri\xE7\xE3o:", {7, 44, 60, 52}), Edit(IDC_DESCRICAO, {7, 53, 292, 65}, 50),
-             Rotulo("Quantidade m\xE1xima de documentos:", {7, 78, 130, 86}), Edit(IDC_QTD_MAXIMA, {130, 76, 175, 88}),
-             Rotulo("Quantidade dispon\xEDvel:", {182, 78, 244, 86}), disponivel,
+             Rotulo("Quantidade m\xE1xima de documentos:", {7, 78, 128, 86}), Edit(IDC_QTD_MAXIMA, {130, 76, 172, 88}),
+             Rotulo("Quantidade dispon\xEDvel:", {176, 78, 257, 86}), disponivel,
              Rotulo("Tipos de Documento:", {7, 94, 80, 102}), Edit(IDC_TIPOS, {80, 92, 292, 104}),
              Rotulo("", {80, 106, 292, 116}, IDC_TIPOS_DESCRICAO), ok, cancelar}};
 }

@@ -164,6 +164,10 @@ private slots:
             QCOMPARE(dialogo.GetGrid().GetGrupoSelecionado(), 1);
             QCOMPARE(TextoDe(dialogo, IDC_MASCARA), std::string("1.22.333.4444"));
             QVERIFY(dialogo.GetDlgItem(IDC_MASCARA)->IsWindowEnabled());
+            // Typing stops at 28 characters.
+            auto* edit = dynamic_cast<Edit*>(dialogo.GetDlgItem(IDC_MASCARA));
+            QVERIFY(edit);
+            QCOMPARE(edit->GetLimitText(), 28U);
             QVERIFY(kelvo::testing::SaveScreenshot(*dialogo.GetWidget(), "locan", "masks", dialogo.GetWidget()->size()));
             VaiParaGrupo(dialogo, 0);
             QCOMPARE(TextoDe(dialogo, IDC_MASCARA), std::string("1.222.333"));
