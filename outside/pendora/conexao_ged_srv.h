@@ -39,6 +39,10 @@ public:
     // null unbinds it.
     void SetInterface(IZTQD_Srv* pSrv);
 
+    // The object the connection is bound to (no reference added); null when none. A silent
+    // twin bound to it (SetInterface) reaches the same session.
+    [[nodiscard]] IZTQD_Srv* GetInterface() const { return m_pSrv; }
+
     // True while bound to an object.
     [[nodiscard]] bool IsLigada() const { return m_pSrv != nullptr; }
 
@@ -82,6 +86,18 @@ public:
     // prefix test (0x02) always off; pLocArq is read with its accepted types.
     [[nodiscard]] std::uint32_t ExisteLocArq(const char* szCodigo, std::uint32_t dwFlags = 0x01,
                                              CQDLocArq* pLocArq = nullptr);
+
+    // The number of location groups, each with its mask at the record of its number (0 to 9).
+    static constexpr std::uint32_t kQtdGruposLocArq = 10;
+    // Reads the mask of location group `iGrupo` (its record, at position iGrupo) into `mascara`
+    // with LeMascaraLocArq. A group above 9 answers E_INVALIDARG without a call.
+    platform::HRESULT LeLocArqMascara(std::uint32_t iGrupo, CQDLocMascara& mascara);
+    // Reads the ten masks, group i into pMascaras[i], in one LeMascaraLocArq.
+    platform::HRESULT LeLocArqMascaraEx(CQDLocMascara (&pMascaras)[kQtdGruposLocArq]);
+    // Stores `mascara` at its own position with GravaMascaraLocArq. Position 0, the masks
+    // file's header record (group 0's mask), cannot be written there: the server would append a
+    // stray record instead, so it answers E_INVALIDARG without a call (neither is shown).
+    platform::HRESULT GravaLocArqMascara(const CQDLocMascara& mascara);
 
     // Writes the content of the document at lPos into the user's temporary folder
     // (ZTGetDiretorioTemp) under the file-name part of its szOriginalFileName (after the last

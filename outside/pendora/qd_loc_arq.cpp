@@ -1,6 +1,10 @@
 #include "outside/pendora/qd_loc_arq.h"
 
 #include "outside/pendora/qd_texto_log.h"
+#include "platform/com/task_allocator.h"
+
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -27,4 +31,16 @@ CZTString CQDLocArq::ToStringLog() const {
     AcrescentaCampoLog(texto, "Disponível", CZTString::Formata("%d", ps.nQtdDisponivel));
     AcrescentaCampoLog(texto, "Tipos de documento", MarcasTipDocs(ps));
     return texto;
+}
+
+void CQDLocArq::SetTiposDocs(const std::vector<std::uint32_t>& tipos) {
+    std::uint32_t* novos = nullptr;
+    if (!tipos.empty()) {
+        novos = static_cast<std::uint32_t*>(platform::CoTaskMemAlloc(tipos.size() * sizeof(std::uint32_t)));
+        if (!novos) throw std::bad_alloc();
+        std::memcpy(novos, tipos.data(), tipos.size() * sizeof(std::uint32_t));
+    }
+    platform::CoTaskMemFree(GetPS().pPtrsTipDocs);
+    GetPS().pPtrsTipDocs = novos;
+    GetPS().nQtdTipDocs = static_cast<std::uint32_t>(tipos.size());
 }

@@ -27,7 +27,7 @@ std::string Aspas(const platform::String& texto) { return "\"" + std::string(tex
 
 std::optional<Entradas> EntradasDe(platform::ui::Wnd& controle) {
     Entradas entradas;
-    if (auto* grade = dynamic_cast<CZTGrid*>(&controle)) {
+    if (CZTGrid* grade = GradeDoControle(controle)) {
         entradas.quantas = static_cast<int>(grade->GetNumeroLinhas());
         for (ROWCOL linha = 1; linha <= grade->GetNumeroLinhas(); ++linha) {
             for (platform::String& texto : TextosDaLinha(*grade, linha)) entradas.textos.push_back(std::move(texto));

@@ -10,7 +10,8 @@
 //                                   ... after choosing the entry of <control> (see select)
 //   command <id>                    posts WM_COMMAND <id> to the main window
 //   type <control> <text>           sets the text of <control>, as typing it does
-//   select <control> index <n>      selects entry <n> (0 the first) of a grid (its rows), a tree
+//   select <control> index <n>      selects entry <n> (0 the first) of a grid (its rows; a dialog's
+//                                   grid window counts as its grid), a tree
 //   select <control> text <text>    (its items, depth first) or a combo, or the first whose text
 //                                   (for a grid: any shown cell of the row) is <text>
 //   wait <template>                 waits until a dialog or form view of <template> is shown (done

@@ -1,5 +1,6 @@
 #include "outside/pendora/ui/roteiro/seleciona_controle.h"
 
+#include "outside/editra/zt_browser_wnd.h"
 #include "outside/editra/zt_grid.h"
 #include "platform/ui/control/combo_box.h"
 #include "platform/ui/control/tree_ctrl.h"
@@ -71,8 +72,13 @@ std::vector<platform::String> TextosDaLinha(const CZTGrid& grade, ROWCOL linha) 
     return textos;
 }
 
+CZTGrid* GradeDoControle(platform::ui::Wnd& controle) {
+    if (auto* janela = dynamic_cast<CZTBrowserWnd*>(&controle)) return &janela->GetGrid();
+    return dynamic_cast<CZTGrid*>(&controle);
+}
+
 std::string SelecionaEntrada(platform::ui::Wnd& controle, const Escolha& escolha) {
-    if (auto* grade = dynamic_cast<CZTGrid*>(&controle)) return NaGrade(*grade, escolha);
+    if (CZTGrid* grade = GradeDoControle(controle)) return NaGrade(*grade, escolha);
     if (auto* arvore = dynamic_cast<platform::ui::TreeCtrl*>(&controle)) return NaArvore(*arvore, escolha);
     if (auto* combo = dynamic_cast<platform::ui::ComboBox*>(&controle)) return NoCombo(*combo, escolha);
     return "control " + std::to_string(escolha.controle) + " is no grid, tree or combo";

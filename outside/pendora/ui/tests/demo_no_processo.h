@@ -8,6 +8,7 @@
 #include "outside/empral/tests/escolha_janela_roteiro.h"
 #include "outside/pendora/qd_app_info.h"
 #include "outside/pendora/ui/qd_common_doc.h"
+#include "outside/pendora/ui/tests/executa_com_roteiro.h"
 #include "platform/tests/support/child_processes.h"
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
@@ -50,17 +51,10 @@ inline void FechaDemoNoProcesso(std::unique_ptr<CZTKelvoApp>& app) {
     QVERIFY(kelvo::testing::WaitForRemainingChildren().size() < 100);
 }
 
-// Lets this process's server object go, then waits for every process the test adopted (the
-// program it started and the servers): all must end with 0 and the program's test script
-// `roteiro` must have held (no "<roteiro>.falha"). `quem` names the program in a failure.
+// Waits for the program this test started and checks its end (EsperaFimDoPrograma).
 inline void EsperaProgramaTestado(const std::filesystem::path& roteiro, const char* quem) {
-    CQDAppInfo::GetInstance()->Libera();
-    const std::vector<int> codigos = kelvo::testing::WaitForRemainingChildren();
-    QVERIFY(!codigos.empty());
-    const std::string falha = kelvo::testing::ReadFile(roteiro.string() + ".falha");
+    const std::string falha = kelvo::testing::EsperaFimDoPrograma(roteiro, quem);
     QVERIFY2(falha.empty(), falha.c_str());
-    const std::string mensagem = std::string(quem) + " or a server ended badly";
-    QVERIFY2(std::all_of(codigos.begin(), codigos.end(), [](int codigo) { return codigo == 0; }), mensagem.c_str());
 }
 
 }  // namespace pendora_testing

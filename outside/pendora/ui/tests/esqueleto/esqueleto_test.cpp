@@ -12,6 +12,7 @@
 #include "outside/pendora/ui/qd_common_doc.h"
 #include "outside/pendora/ui/qd_itens_codigo.h"
 #include "outside/pendora/ui/tests/demo_no_processo.h"
+#include "outside/pendora/ui/tests/executa_com_roteiro.h"
 #include "platform/tests/support/child_processes.h"
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
@@ -94,14 +95,8 @@ class EsqueletoTest : public QObject {
     // and waits for every process this test adopted: the skeleton and the servers; all must end
     // well (the skeleton's code is the script's result).
     void Executa(const std::string& passos) {
-        const fs::path roteiro = ambiente_->Folder() / "roteiro.txt";
-        kelvo::testing::WriteFile(roteiro, passos);
-        fs::remove(roteiro.string() + ".falha");
-        qputenv("KELVO_TEST_SCRIPT", QByteArray::fromStdString(roteiro.string()));
-        const bool iniciou = CQDAppInfo::GetInstance()->ExecutaPrograma("Esqueleto");
-        qunsetenv("KELVO_TEST_SCRIPT");
-        QVERIFY(iniciou);
-        pendora_testing::EsperaProgramaTestado(roteiro, "the skeleton");
+        const std::string falha = kelvo::testing::ExecutaComRoteiro(*ambiente_, "Esqueleto", passos);
+        QVERIFY2(falha.empty(), falha.c_str());
     }
 
 private slots:
