@@ -6,6 +6,7 @@
 #include "outside/editra/zt_grid_tabela.h"
 #include "platform/ui/app/win_app.h"
 #include "platform/ui/command/cmd_ui.h"
+#include "platform/ui/dialog/dialog_widget.h"
 #include "platform/ui/message/dispatch_boundary.h"
 #include "platform/ui/window/qt_text.h"
 
@@ -154,7 +155,7 @@ BOOL CZTGrid::Inicializa() {
     state_->modelo->SetColunas(colunas);
     QHeaderView* cabecalho = state_->Cabecalho();
     for (std::size_t coluna = 0; coluna < colunas.size(); ++coluna) {
-        cabecalho->resizeSection(static_cast<int>(coluna), colunas[coluna].nLargura);
+        cabecalho->resizeSection(static_cast<int>(coluna), LarguraNaTela(colunas[coluna].nLargura));
     }
     AplicaConfiguracaoGravada();
     state_->modelo->SetTotalizacao(state_->totalizacao);
@@ -168,6 +169,13 @@ void CZTGrid::RegistraControleCelula(UINT id, CZTControleCelula& controle) {
 }
 
 BOOL CZTGrid::IsInicializado() const { return state_->inicializado ? TRUE : FALSE; }
+
+int CZTGrid::LarguraNaTela(int nLargura) const {
+    constexpr int kLetraOriginal = 6;
+    if (!state_->tabela) return nLargura;
+    const int nLetra = platform::ui::detail::DialogBaseUnits(state_->tabela->font()).cx;
+    return (nLargura * nLetra + kLetraOriginal / 2) / kLetraOriginal;
+}
 
 void CZTGrid::AplicaConfiguracaoGravada() {
     platform::ui::WinApp* app = platform::ui::AfxGetApp();

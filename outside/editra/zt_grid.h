@@ -60,6 +60,11 @@ public:
     // FALSE without a window.
     platform::BOOL Inicializa();
     [[nodiscard]] platform::BOOL IsInicializado() const;
+    // The width on screen of a column the owner gives as `nLargura`: owners give widths in pixels
+    // of the original system font, whose letters are 6 pixels wide on average, so a width grows
+    // with the grid's font and a code that fitted there fits here. `nLargura` itself without a
+    // window.
+    [[nodiscard]] int LarguraNaTela(int nLargura) const;
     // Writes the column order, widths and hidden columns to the profile; FALSE when saving is off,
     // without a grid id or window, or when the profile refuses.
     platform::BOOL GravaConfiguracao();

@@ -9,6 +9,7 @@
 #include "platform/ui/window/virtual_keys.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 #include <QtTest>
 
@@ -141,6 +142,22 @@ private slots:
         QVERIFY(*vista->linhasLidas.begin() > kItens - visiveis);
     }
 
+    // Widths are given in pixels of the original system font: a nine-character code in a column
+    // given 60 wide must show whole in the grid's font, and a larger font must widen the column.
+    void givenWidthsFollowTheGridsFont() {
+        VistaTeste* vista = NovaVista(1);
+        QVERIFY(vista);
+        QTableView& tabela = TabelaDe(*vista);
+        const int margens = 2 * (tabela.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tabela) + 1);
+        QVERIFY(tabela.fontMetrics().horizontalAdvance(QStringLiteral("1.001.001")) + margens <=
+                tabela.horizontalHeader()->sectionSize(0));
+        const int antes = vista->GetGrid().LarguraNaTela(60);
+        QFont maior = tabela.font();
+        maior.setPointSize(maior.pointSize() * 2);
+        tabela.setFont(maior);
+        QVERIFY(vista->GetGrid().LarguraNaTela(60) > antes);
+    }
+
     // The owner must get the list index (row - 1) of the row the user picked, and handles that
     // GetIndiceLinha turns into list indexes, with 0 for the totals line.
     void selectionGivesListIndexes() {
@@ -188,7 +205,7 @@ private slots:
         grid.OnColunaLista(kUltimoId, kPrimeiroId, kUltimoId);
         QCOMPARE(Marcas(grid, kPrimeiroId, kPrimeiroId + 2), (QList<int>{1, 1, 1}));
         // A column shown again gets its width back.
-        QCOMPARE(TabelaDe(*vista).horizontalHeader()->sectionSize(1), 200);
+        QCOMPARE(TabelaDe(*vista).horizontalHeader()->sectionSize(1), grid.LarguraNaTela(200));
     }
 
     // Order, widths and hidden columns must come back in a re-created view under the same grid
@@ -219,7 +236,7 @@ private slots:
         QVERIFY(cabecalho->isSectionHidden(0));
         vista->GetGrid().CriaMenuConfiguracao(2, kPrimeiroId, nullptr, 7, 0);
         vista->GetGrid().OnColunaLista(kUltimoId, kPrimeiroId, kUltimoId);
-        QCOMPARE(cabecalho->sectionSize(0), 60);
+        QCOMPARE(cabecalho->sectionSize(0), vista->GetGrid().LarguraNaTela(60));
     }
 
     // A configuration of another column set must not be applied (it would move or hide columns
@@ -241,7 +258,7 @@ private slots:
         QCOMPARE(vista->GetGrid().GetIndiceColuna(kCodigo), 0);
         QCOMPARE(vista->GetGrid().GetIndiceColuna("Filial"), 2);
         QVERIFY(!cabecalho->isSectionHidden(0) && !cabecalho->isSectionHidden(1));
-        QCOMPARE(cabecalho->sectionSize(1), 200);
+        QCOMPARE(cabecalho->sectionSize(1), vista->GetGrid().LarguraNaTela(200));
     }
 
     // The totals line must be one row after the last item, never read from the owner; off takes
