@@ -1,0 +1,233 @@
+// QD end to end against the real Vaultis, on the demo company dressed as a realistic one: this
+// process runs QD's application and opens the company through the company choice, as a user who
+// started QD does; the real QD executable, started on that session or through the README's run
+// command, is driven by the test script and must end with 0.
+#include "framework/app/zt_kelvo_app_info.h"
+#include "framework/application/zt_fc_acesso.h"
+#include "outside/conexo/conexo_dados.h"
+#include "outside/conexo/conexo_empresa.h"
+#include "outside/empral/tests/escolha_janela_roteiro.h"
+#include "outside/pendora/qd_app_info.h"
+#include "platform/tests/support/child_processes.h"
+#include "platform/tests/support/test_environment.h"
+#include "platform/text/codepage.h"
+#include "platform/ui/box/next_dialog.h"
+#include "platform/ui/tests/support/screenshot.h"
+#include "programs/main/qd_app.h"
+#include "programs/main/qd_form_view.h"
+#include "server/tests/vaultis_demo_preparo.h"
+#include "util/config/module_table.h"
+#include "util/config/registry_functions.h"
+#include "util/config/registry_names.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The company as its people know it, with a CNPJ whose check digits hold.
+constexpr char kRazaoSocial[] = "Andrade & Filhos Ferragens Ltda - CNPJ 34.567.891/0001-84";
+constexpr char kFilialBH[] = "Filial Belo Horizonte";
+constexpr std::uint16_t kMaria = 2;
+constexpr char kNomeMaria[] = "Maria das Gra\xE7""as Oliveira";
+
+// The programs QD starts from its menu, as fakes that note their command line and process id,
+// then stay until the test lets them go.
+constexpr const char* kProgramas[] = {"Locan", "Typor", "Dossar"};
+constexpr char kFalso[] =
+    "#!/bin/sh\n"
+    "pasta=\"$(dirname \"$0\")\"; nome=\"$(basename \"$0\")\"\n"
+    "echo \"$$ $*\" > \"$pasta/$nome.tmp\" && mv \"$pasta/$nome.tmp\" \"$pasta/$nome.linha\"\n"
+    "while [ ! -e \"$pasta/solta\" ]; do sleep 0.05; done\n";
+
+// Whether process `pid` runs (a child that ended but is not yet reaped does not).
+bool Vivo(pid_t pid) {
+    std::ifstream estado("/proc/" + std::to_string(pid) + "/stat");
+    std::string linha;
+    if (!std::getline(estado, linha)) return false;
+    const std::size_t fim = linha.rfind(')');
+    return fim != std::string::npos && fim + 2 < linha.size() && linha[fim + 2] != 'Z';
+}
+
+// QD's environment: offscreen, the test's store, and `roteiro` as its script.
+QProcessEnvironment Ambiente(const fs::path& roteiro) {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    ambiente.insert("KELVO_TEST_SCRIPT", QString::fromStdString(roteiro.string()));
+    return ambiente;
+}
+
+// Runs `programa` with `argumentos` in `ambiente` to its end; its exit code, -1 when it did not
+// start or crashed.
+int Executa(const QString& programa, const QStringList& argumentos, const QProcessEnvironment& ambiente,
+            QByteArray* saida = nullptr) {
+    QProcess processo;
+    processo.setProcessEnvironment(ambiente);
+    processo.setProcessChannelMode(QProcess::MergedChannels);
+    processo.start(programa, argumentos);
+    if (!processo.waitForFinished(static_cast<int>(kelvo::testing::kWaitLimit.count()) * 1000)) return -1;
+    if (saida) *saida = processo.readAll();
+    return processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
+}
+
+}  // namespace
+
+class PontaAPontaTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<kelvo::testing::TestEnvironment> ambiente_;
+    std::unique_ptr<CQDApp> app_;
+    fs::path modulo_;
+
+    // /E, /U and /L of this process's session, as the launcher hands them on.
+    QStringList Sessao() const {
+        const CZTKelvoAppInfo& info = *ZTGetAppInfo();
+        return {QString::fromStdString("/E" + info.GetEmpresa().str()), "/U" + QString::number(info.GetFilial()),
+                "/L" + QString::number(info.GetNumeroSecao())};
+    }
+
+    // Runs the real QD on this process's session with `passos` as its script; its exit code, and
+    // the script's failure, when one was written.
+    int ExecutaQD(const std::string& passos, std::string& falha) {
+        const fs::path roteiro = ambiente_->Folder() / "roteiro.txt";
+        kelvo::testing::WriteFile(roteiro, passos);
+        fs::remove(roteiro.string() + ".falha");
+        const int codigo = Executa(QD_EXE, Sessao(), Ambiente(roteiro));
+        falha = kelvo::testing::ReadFile(roteiro.string() + ".falha");
+        return codigo;
+    }
+
+    void SemeiaEmpresa() {
+        const char* demo = kelvo::setup::kDemoCompany;
+        QCOMPARE(ConexoGravaNomeEmpresa(demo, kRazaoSocial), S_OK);
+        QCOMPARE(ConexoGravaFilial(demo, 2, kFilialBH), S_OK);
+        REGUSU_PS maria;
+        maria.iCodigo = kMaria;
+        maria.bSupervisor = 1;
+        std::snprintf(maria.szNome, sizeof maria.szNome, "%s", kNomeMaria);
+        QCOMPARE(ConexoGravaUsuario(demo, maria, {1, 2}), S_OK);
+    }
+
+    void PreparaModulo() {
+        modulo_ = ambiente_->Folder() / "modulo";
+        fs::create_directories(modulo_);
+        for (const char* programa : kProgramas) {
+            kelvo::testing::WriteFile(modulo_ / programa, kFalso);
+            fs::permissions(modulo_ / programa, fs::perms::owner_all);
+        }
+        const CZTString chave = CZTString(ZT_CHAVE_SUITE) + ZTGetNomeModulo(ZT_MODULO_GED);
+        QCOMPARE(ZTGravaStringRegistry(HKEY_LOCAL_MACHINE, chave.GetString(), ZT_VALOR_PATH, (modulo_.string() + "/").c_str()),
+                 DWORD{0});
+    }
+
+private slots:
+    void initTestCase() {
+        ambiente_ = std::make_unique<kelvo::testing::TestEnvironment>();
+        const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_);
+        QVERIFY2(falha.empty(), falha.c_str());
+        SemeiaEmpresa();
+        PreparaModulo();
+        // QD's start-up in this process: the company choice answered with DEMO and its supervisor.
+        app_ = std::make_unique<CQDApp>();
+        empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
+                                                AnsiFromUtf8(kelvo::setup::kDemoBranchName));
+        QCOMPARE(app_->InitInstance(), TRUE);
+        QCOMPARE(ClearDialogHooks(), 0);
+        QVERIFY(app_->m_pMainWnd);
+        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+    }
+
+    void cleanupTestCase() {
+        if (app_ && app_->m_pMainWnd) app_->m_pMainWnd->SendMessage(WM_CLOSE);
+        CQDAppInfo::GetInstance()->Libera();
+        if (app_) app_->ExitInstance();
+        app_.reset();
+        QVERIFY(kelvo::testing::WaitForRemainingChildren().size() < 100);
+        ambiente_.reset();
+    }
+
+    // The main window: the company's name in its title, the picture loaded in the form, the
+    // toolbar; its picture for the reviewer.
+    void mainWindowShowsTheCompanyAndThePicture() {
+        FrameWnd& frame = static_cast<FrameWnd&>(*app_->m_pMainWnd);
+        QTRY_VERIFY(frame.GetWidget()->windowTitle().contains("Andrade & Filhos Ferragens Ltda"));
+        auto* form = dynamic_cast<CQDFormView*>(frame.GetActiveView());
+        QVERIFY(form);
+        QVERIFY(form->GetFigura().IsCarregado());
+        // The frame lays itself out at the picture's size before it is taken.
+        frame.GetWidget()->resize(1024, 700);
+        QCoreApplication::processEvents();
+        QVERIFY(kelvo::testing::SaveScreenshot(*frame.GetWidget(), "qd", "main", QSize(1024, 700)));
+    }
+
+    // Started on this session, QD starts the locations', types' and documents' programs from its
+    // menu, each with the session's /E, /U and /L; they run on after QD has ended.
+    void startedProgramsGetTheSessionAndOutliveQD() {
+        std::string falha;
+        QCOMPARE(ExecutaQD("wait 101\ncommand 32852\ncommand 32853\ncommand 32854\nend\n", falha), 0);
+        QVERIFY2(falha.empty(), falha.c_str());
+        const std::string esperado = Sessao().join(' ').toStdString();
+        for (const char* programa : kProgramas) {
+            const fs::path linha = modulo_ / (std::string(programa) + ".linha");
+            QTRY_VERIFY_WITH_TIMEOUT(fs::exists(linha), 60000);
+            std::istringstream lida(kelvo::testing::ReadFile(linha));
+            pid_t pid = 0;
+            std::string argumentos;
+            lida >> pid;
+            std::getline(lida >> std::ws, argumentos);
+            QCOMPARE(argumentos, esperado);
+            QVERIFY2(Vivo(pid), programa);
+        }
+        kelvo::testing::WriteFile(modulo_ / "solta", "");
+    }
+
+    // The README's run command on a home of its own: it prepares the embedded default, registers
+    // the server and starts QD, whose company choice (answered by the script with DEMO and its
+    // supervisor) opens the main window; QD ends with 0. A second run prepares nothing more.
+    void readmeRunCommandPreparesAndStartsQD() {
+        const fs::path casa = ambiente_->Folder() / "casa";
+        const fs::path roteiro = casa / "roteiro.txt";
+        fs::create_directories(casa / "tmp");
+        kelvo::testing::WriteFile(roteiro, "wait 27100\n"
+                                           "select 27101 text DEMO\n"
+                                           "select 27102 text Supervisor\n"
+                                           "select 27103 text " + std::string(kelvo::setup::kDemoBranchName) + "\n"
+                                           "click 1\n"
+                                           "wait 101\n"
+                                           "end\n");
+        QProcessEnvironment ambiente = Ambiente(roteiro);
+        ambiente.insert("HOME", QString::fromStdString(casa.string()));
+        ambiente.insert("TMPDIR", QString::fromStdString((casa / "tmp").string()));
+        ambiente.insert("KELVO_REGISTRY", QString::fromStdString((casa / "registro").string()));
+        ambiente.insert("BUILD_DIR", KELVO_BUILD_DIR);
+        ambiente.insert("KELVO_SANITIZE", KELVO_SANITIZE_BUILD);
+        const QString executa = QString(KELVO_SOURCE_DIR) + "/scripts/run";
+        QByteArray saida;
+        for (const char* prepara : {"Empresa de demonstra", "Nada a preparar"}) {
+            fs::remove(roteiro.string() + ".falha");
+            QCOMPARE(Executa(executa, {}, ambiente, &saida), 0);
+            const std::string falha = kelvo::testing::ReadFile(roteiro.string() + ".falha");
+            QVERIFY2(falha.empty(), falha.c_str());
+            QVERIFY2(saida.contains(prepara), saida.constData());
+        }
+        QVERIFY(fs::exists(casa / ".local/share/kelvo"));
+    }
+};
+
+QTEST_MAIN(PontaAPontaTest)
+#include "qd_ponta_a_ponta_test.moc"
