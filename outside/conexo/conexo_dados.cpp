@@ -14,6 +14,7 @@ using namespace conexo_detail;
 constexpr char kUsuarios[] = "Usuarios";
 constexpr char kFiliais[] = "Filiais";
 constexpr char kValorNome[] = "Nome";
+constexpr char kValorEmail[] = "Email";
 constexpr char kValorPai[] = "UsuarioPai";
 constexpr char kValorSupervisor[] = "Supervisor";
 constexpr char kValorFiliais[] = "Filiais";
@@ -144,6 +145,16 @@ HRESULT ConexoLeNomeFilial(const char* empresa, std::uint16_t codigo, CZTString&
     return platform::S_OK;
 }
 
+HRESULT ConexoLeEmailFilial(const char* empresa, std::uint16_t codigo, CZTString& email) {
+    Chave chave;
+    if (const HRESULT hr = AbreFilial(empresa, codigo, chave); platform::FAILED(hr)) return hr;
+    std::string lido;
+    const HRESULT hr = LeTexto(chave, kValorEmail, CONEXO_TAM_EMAIL_FILIAL, lido);
+    if (platform::FAILED(hr) && hr != kValorAusente) return hr;
+    email = CZTString(lido.c_str());
+    return platform::S_OK;
+}
+
 HRESULT ConexoGravaUsuario(const char* empresa, const REGUSU_PS& reg, const std::vector<int>& filiais) {
     const std::size_t tamanhoNome = strnlen(reg.szNome, sizeof reg.szNome);
     if (!EmpresaValida(empresa) || tamanhoNome == sizeof reg.szNome) return platform::E_INVALIDARG;
@@ -169,6 +180,13 @@ HRESULT ConexoGravaFilial(const char* empresa, std::uint16_t codigo, const char*
     Chave chave;
     if (const auto erro = chave.Cria(ConexoChaveFilial(empresa, codigo))) return platform::HResultFromWin32(erro);
     return GravaTexto(chave, kValorNome, nome);
+}
+
+HRESULT ConexoGravaEmailFilial(const char* empresa, std::uint16_t codigo, const char* email) {
+    if (!email || std::strlen(email) > CONEXO_TAM_EMAIL_FILIAL) return platform::E_INVALIDARG;
+    Chave chave;
+    if (const HRESULT hr = AbreFilial(empresa, codigo, chave, true); platform::FAILED(hr)) return hr;
+    return GravaTexto(chave, kValorEmail, email);
 }
 
 HRESULT ConexoGravaFilialDesativada(const char* empresa, std::uint16_t codigo, bool desativada) {

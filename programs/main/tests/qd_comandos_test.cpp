@@ -3,8 +3,7 @@
 // command line's preselection and the company's state; the suite's user and company programs,
 // which this installation lacks, answer with the launcher's message naming the administration
 // tool.
-#include "outside/conexo/conexo_dados.h"
-#include "outside/conexo/conexo_direitos.h"
+#include "outside/kelvo-admin/admin_verbos.h"
 #include "outside/pendora/qd_app_info.h"
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
@@ -56,11 +55,11 @@ const std::vector<Linha> kLinhas{
 
 // A user of the company holding exactly `direitos`, read by the program's app info.
 void UsuarioCom(std::uint16_t codigo, const std::vector<CONEXO_DIREITO>& direitos) {
-    REGUSU_PS usuario;
-    usuario.iCodigo = codigo;
-    std::snprintf(usuario.szNome, sizeof usuario.szNome, "Usu\xE1rio %u", codigo);
-    QCOMPARE(ConexoGravaUsuario(kEmpresa, usuario, {1}), S_OK);
-    QCOMPARE(ConexoGravaDireitos(kEmpresa, codigo, direitos), S_OK);
+    kelvo::admin::EdicaoUsuario usuario;
+    usuario.nome = "Usu\xE1rio " + std::to_string(codigo);
+    usuario.filiais = {1};
+    usuario.direitos = direitos;
+    QCOMPARE(kelvo::admin::EditaUsuario(kEmpresa, codigo, usuario), std::string());
     QCOMPARE(CQDAppInfo::GetInstance()->LeUsuario(kEmpresa, codigo), S_OK);
 }
 
@@ -82,6 +81,8 @@ private slots:
         const auto preparo = kelvo::setup::PrepareEmbeddedDefault(ambiente_.Path("data"), ambiente_.Path("bin"),
                                                                   kelvo::setup::ModuleMessageFile());
         QVERIFY(preparo.failures.empty());
+        QCOMPARE(kelvo::admin::EditaEmpresa(kEmpresa, {.nome = "Andrade & Filhos Ferragens Ltda", .pastaDados = ambiente_.Path("data")}),
+                 std::string());
     }
 
     // For each pair of the table, a user holding that pair alone: exactly the rows naming it are

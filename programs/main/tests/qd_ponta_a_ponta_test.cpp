@@ -4,8 +4,7 @@
 // command, is driven by the test script and must end with 0.
 #include "framework/app/zt_kelvo_app_info.h"
 #include "framework/application/zt_fc_acesso.h"
-#include "outside/conexo/conexo_dados.h"
-#include "outside/conexo/conexo_empresa.h"
+#include "outside/kelvo-admin/admin_verbos.h"
 #include "outside/empral/tests/escolha_janela_roteiro.h"
 #include "outside/pendora/qd_app_info.h"
 #include "platform/tests/support/child_processes.h"
@@ -112,15 +111,17 @@ class PontaAPontaTest : public QObject {
         return codigo;
     }
 
+    // The company's people and places, seeded as the administration tool does.
     void SemeiaEmpresa() {
-        const char* demo = kelvo::setup::kDemoCompany;
-        QCOMPARE(ConexoGravaNomeEmpresa(demo, kRazaoSocial), S_OK);
-        QCOMPARE(ConexoGravaFilial(demo, 2, kFilialBH), S_OK);
-        REGUSU_PS maria;
-        maria.iCodigo = kMaria;
-        maria.bSupervisor = 1;
-        std::snprintf(maria.szNome, sizeof maria.szNome, "%s", kNomeMaria);
-        QCOMPARE(ConexoGravaUsuario(demo, maria, {1, 2}), S_OK);
+        const std::string demo = kelvo::setup::kDemoCompany;
+        QCOMPARE(kelvo::admin::EditaEmpresa(demo, {.nome = kRazaoSocial, .pastaDados = ambiente_->Path("data")}), std::string());
+        QCOMPARE(kelvo::admin::EditaFilial(demo, 2, {.nome = kFilialBH, .email = "bh@andradeferragens.com.br"}), std::string());
+        kelvo::admin::EdicaoUsuario maria;
+        maria.nome = kNomeMaria;
+        maria.supervisor = true;
+        maria.filiais = {1, 2};
+        maria.direitos = kelvo::setup::DemoSupervisorRights();
+        QCOMPARE(kelvo::admin::EditaUsuario(demo, kMaria, maria), std::string());
     }
 
     void PreparaModulo() {
