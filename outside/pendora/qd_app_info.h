@@ -29,6 +29,12 @@ public:
     platform::HRESULT LeUsuario(const char* szEmpresa, std::uint16_t iUsuario);
     // Reads the properties through the connection; the server's result.
     platform::HRESULT LePropriedades();
+    // The properties and the user read again for the company and user the connection was bound
+    // to, on that connection; the first failure, else S_OK.
+    platform::HRESULT UpdateReferences();
+    // Writes `prop` through the connection (which shows a failure); on success the app info's
+    // copy becomes `prop`. The server's result.
+    platform::HRESULT GravaPropriedades(const CQDPropriedades& prop);
     // Releases the connection and forgets the user, the rights and the properties.
     void Libera();
 
@@ -51,6 +57,9 @@ private:
     void EsqueceUsuario();
 
     CConexaoGedSrv m_conexao;
+    // The company and user the connection was last bound to.
+    CZTString m_strEmpresa;
+    std::uint16_t m_iUsuario = 0;
     REGUSU_PS m_usuario;
     REGUSU_PS m_pai;  // the parent user's record, when it could be read
     bool m_bTemPai = false;

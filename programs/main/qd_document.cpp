@@ -4,6 +4,7 @@
 #include "framework/application/zt_fc_acesso.h"
 #include "outside/pendora/qd_app_info.h"
 #include "platform/ui/command/cmd_ui.h"
+#include "programs/main/dlg_propriedades.h"
 #include "programs/main/qd_direitos_comandos.h"
 #include "programs/main/qd_ids.h"
 
@@ -35,6 +36,10 @@ CQDDocument::CQDDocument() {
     MapeiaEmpresa();
     MapeiaProgramas();
     MapeiaDireitos();
+    MapCommand(ID_QD_PROPRIEDADES, [] {
+        CDlgPropriedades dialogo;
+        (void)dialogo.DoModal();
+    });
 }
 
 void CQDDocument::MapeiaEmpresa() {

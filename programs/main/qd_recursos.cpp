@@ -3,6 +3,8 @@
 #include "outside/pendora/ui/qd_main_frame.h"
 #include "platform/ui/frame/frame_ids.h"
 #include "platform/ui/resource/resources.h"
+#include "programs/main/dlg_propriedades_ids.h"
+#include "programs/main/dlg_propriedades_recurso.h"
 #include "programs/main/qd_ids.h"
 #include "programs/main/qd_toolbar_figuras.h"
 
@@ -66,5 +68,6 @@ void QDRegistraRecursos() {
     RegisterBitmap(programa, IDR_MAINFRAME, QDFigurasToolBar());
     RegistraTextos(programa);
     RegisterDialog(programa, IDD_QD_FORM, Formulario());
+    RegisterDialog(programa, IDD_PROPRIEDADES, QDModeloPropriedades());
     RegisterRawResource(programa, IDR_QD_FIGURA, QD_TIPO_FIGURA, ":/qd/qd_figura.png");
 }

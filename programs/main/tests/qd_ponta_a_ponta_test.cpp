@@ -12,8 +12,15 @@
 #include "platform/text/codepage.h"
 #include "platform/ui/box/next_dialog.h"
 #include "platform/ui/tests/support/screenshot.h"
+#include "outside/pendora/conexao_ged_srv.h"
+#include "platform/com/bstr.h"
+#include "platform/ui/control/button.h"
+#include "platform/ui/dialog/dialog.h"
+#include "programs/main/dlg_propriedades_ids.h"
 #include "programs/main/qd_app.h"
 #include "programs/main/qd_form_view.h"
+#include "programs/main/qd_ids.h"
+#include "util/time/test_clock.h"
 #include "server/tests/vaultis_demo_preparo.h"
 #include "util/config/module_table.h"
 #include "util/config/registry_functions.h"
@@ -25,6 +32,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -53,6 +61,21 @@ constexpr char kFalso[] =
     "pasta=\"$(dirname \"$0\")\"; nome=\"$(basename \"$0\")\"\n"
     "echo \"$$ $*\" > \"$pasta/$nome.tmp\" && mv \"$pasta/$nome.tmp\" \"$pasta/$nome.linha\"\n"
     "while [ ! -e \"$pasta/solta\" ]; do sleep 0.05; done\n";
+
+// Makes every program of the test's store believe that it is `dia`/`mes`/`ano`, 9:00.
+void FixaRelogio(int dia, int mes, int ano) {
+    const std::time_t agora = std::time(nullptr);
+    std::tm real{};
+    localtime_r(&agora, &real);
+    char valor[96];
+    std::snprintf(valor, sizeof valor, "1;%d/%d/%d;9:0:0:0;%d/%d/%d;%d:%d:%d:0", dia, mes, ano, real.tm_mday, real.tm_mon + 1,
+                  real.tm_year + 1900, real.tm_hour, real.tm_min, real.tm_sec);
+    QCOMPARE(ZTGravaStringRegistry(HKEY_LOCAL_MACHINE, ZT_CHAVE_RELOGIO_TESTE, ZT_VALOR_RELOGIO_TESTE, valor), DWORD{0});
+}
+
+std::string Texto(platform::BSTR bs) { return AnsiFromBstr(bs).str(); }
+
+void Clica(Dialog& dialogo, int id) { dialogo.GetDlgItem(static_cast<UINT>(id))->SendMessage(BM_CLICK); }
 
 // Whether process `pid` runs (a child that ended but is not yet reaped does not).
 bool Vivo(pid_t pid) {
@@ -141,6 +164,7 @@ private slots:
         ambiente_ = std::make_unique<kelvo::testing::TestEnvironment>();
         const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_);
         QVERIFY2(falha.empty(), falha.c_str());
+        FixaRelogio(14, 9, 2026);
         SemeiaEmpresa();
         PreparaModulo();
         // QD's start-up in this process: the company choice answered with DEMO and its supervisor.
@@ -195,6 +219,115 @@ private slots:
             QVERIFY2(Vivo(pid), programa);
         }
         kelvo::testing::WriteFile(modulo_ / "solta", "");
+    }
+
+private:
+    // A connection of its own to the demo company, on this process's session.
+    void Liga(CConexaoGedSrv& conexao) {
+        const CZTKelvoAppInfo& info = *ZTGetAppInfo();
+        QCOMPARE(conexao.Inicializa(info.GetEmpresa().GetString(), kelvo::setup::kDemoUser, info.GetNumeroSecao()), S_OK);
+    }
+
+    CQDPropriedades LeDoServidor() {
+        CConexaoGedSrv conexao;
+        Liga(conexao);
+        CQDPropriedades lidas;
+        [&] { QCOMPARE(conexao.LePropriedades(lidas), S_OK); }();
+        return lidas;
+    }
+
+    // Opens the properties from the menu of this process's QD and runs `passos` on the dialog.
+    void NasPropriedades(std::function<void(Dialog&)> passos) {
+        OnNextDialog(IDD_PROPRIEDADES, [passos](Wnd& mostrado) {
+            auto& dialogo = static_cast<Dialog&>(mostrado);
+            passos(dialogo);
+            if (dialogo.IsWindowVisible()) dialogo.EndDialog(-2);
+        });
+        app_->m_pMainWnd->SendMessage(WM_COMMAND, ID_QD_PROPRIEDADES);
+        QCOMPARE(ClearDialogHooks(), 0);
+    }
+
+private slots:
+    // The script's flow on the real QD: the properties from the menu, a port typed, OK; the server
+    // then holds the port. Once on the pinned day of 2026, once in 2031.
+    void propertiesFromTheScriptReachTheServer_data() {
+        QTest::addColumn<int>("ano");
+        QTest::newRow("2026") << 2026;
+        QTest::newRow("2031") << 2031;
+    }
+    void propertiesFromTheScriptReachTheServer() {
+        QFETCH(int, ano);
+        FixaRelogio(14, 9, ano);
+        NasPropriedades([](Dialog& dialogo) {
+            dialogo.SetDlgItemText(IDC_PROP_PORTA, "25");
+            Clica(dialogo, IDOK);
+        });
+        QCOMPARE(LeDoServidor().GetPS().iPorta, std::uint16_t{25});
+        std::string falha;
+        QCOMPARE(ExecutaQD("command 32855\nwait 131\ntype 1039 8080\ndialog 131 ok\nend\n", falha), 0);
+        QVERIFY2(falha.empty(), falha.c_str());
+        QCOMPARE(LeDoServidor().GetPS().iPorta, std::uint16_t{8080});
+        FixaRelogio(14, 9, 2026);
+    }
+
+    // Every field typed in the dialog comes back from the server; the web-path option moves bit
+    // 0x4 alone, the server's other marks stay.
+    void everyPropertyRoundTripsThroughTheServer() {
+        const CQDPropriedades antes = LeDoServidor();
+        const std::uint32_t proximo = antes.GetPS().iProxNumeroDoc + 37;
+        NasPropriedades([&](Dialog& dialogo) {
+            dialogo.SetDlgItemText(IDC_PROP_PROX_NUMERO, std::to_string(proximo).c_str());
+            dialogo.SetDlgItemText(IDC_PROP_DOMINIO, "ged.andradeferragens.com.br");
+            dialogo.SetDlgItemText(IDC_PROP_PORTA, "8443");
+            dialogo.SetDlgItemText(IDC_PROP_MODELO_EMAIL, "/dados/modelos/vencimento.html");
+            dialogo.SetDlgItemText(IDC_PROP_EMAIL_PARA, "maria.oliveira@andradeferragens.com.br");
+            dialogo.SetDlgItemText(IDC_PROP_EMAIL_CC, "arquivo@andradeferragens.com.br");
+            for (const int id : {IDC_PROP_NAO_INSERIR_WEB, IDC_PROP_EXCLUI_DOCUMENTO, IDC_PROP_ACESSO_SUPERVISOR,
+                                 IDC_PROP_ALERTA_EMAIL, IDC_PROP_PRE_VISUALIZACAO, IDC_PROP_TELA_RELATORIO}) {
+                dialogo.CheckDlgButton(id, dialogo.IsDlgButtonChecked(id) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+            }
+            Clica(dialogo, IDOK);
+        });
+        const QD_PROPRIEDADES_PS& a = antes.GetPS();
+        const CQDPropriedades depois = LeDoServidor();
+        const QD_PROPRIEDADES_PS& d = depois.GetPS();
+        QCOMPARE(d.iProxNumeroDoc, proximo);
+        QCOMPARE(d.iPorta, std::uint16_t{8443});
+        QCOMPARE(Texto(d.bsDominio), std::string("ged.andradeferragens.com.br"));
+        QCOMPARE(Texto(d.bsModeloEmail), std::string("/dados/modelos/vencimento.html"));
+        QCOMPARE(Texto(d.bsEmailPara), std::string("maria.oliveira@andradeferragens.com.br"));
+        QCOMPARE(Texto(d.bsEmailCC), std::string("arquivo@andradeferragens.com.br"));
+        QCOMPARE(d.bExcluiDocumentoRegistrado != 0, a.bExcluiDocumentoRegistrado == 0);
+        QCOMPARE(d.bAcessoTotalSupervisor != 0, a.bAcessoTotalSupervisor == 0);
+        QCOMPARE(d.bEnviarEmail != 0, a.bEnviarEmail == 0);
+        QCOMPARE(d.bPermitirPreVisualizacao != 0, a.bPermitirPreVisualizacao == 0);
+        QCOMPARE(d.bManterTelaRelatorioAtiva == 1, a.bManterTelaRelatorioAtiva != 1);
+        QCOMPARE(int{d.bFlags}, int{a.bFlags ^ CQDPropriedades::kNaoInserirKelvoWeb});
+        QCOMPARE(d.bUsaEncriptacao, a.bUsaEncriptacao);
+        QCOMPARE(d.iCodigoCliente, a.iCodigoCliente);
+    }
+
+    // While the dialog is open another connection takes a location number: OK with the counter
+    // untouched keeps the advanced counter; a counter lowered in the dialog is written.
+    void theCounterKeepsANumberTakenMeanwhileUnlessLowered() {
+        CConexaoGedSrv outra;
+        Liga(outra);
+        std::uint32_t mostrado = 0, tomado = 0;
+        NasPropriedades([&](Dialog& dialogo) {
+            String texto;
+            dialogo.GetDlgItemText(IDC_PROP_PROX_NUMERO, texto);
+            mostrado = static_cast<std::uint32_t>(std::stoul(texto.str()));
+            QCOMPARE(outra.GetProximoNrLocalizacao(&tomado), S_OK);
+            Clica(dialogo, IDOK);
+        });
+        QCOMPARE(tomado, mostrado);
+        QCOMPARE(LeDoServidor().GetPS().iProxNumeroDoc, mostrado + 1);
+        NasPropriedades([&](Dialog& dialogo) {
+            QCOMPARE(outra.GetProximoNrLocalizacao(&tomado), S_OK);
+            dialogo.SetDlgItemText(IDC_PROP_PROX_NUMERO, "10");
+            Clica(dialogo, IDOK);
+        });
+        QCOMPARE(LeDoServidor().GetPS().iProxNumeroDoc, std::uint32_t{10});
     }
 
     // The README's run command on a home of its own: it prepares the embedded default, registers
