@@ -78,6 +78,16 @@ HRESULT AbreFilial(const char* empresa, std::uint16_t codigo, Chave& chave, bool
     return platform::S_OK;
 }
 
+// The stored form of a branch list, "1,3"; false for a branch outside 0 to 999.
+bool ListaDeFiliais(const std::vector<int>& filiais, std::string& lista) {
+    for (const int filial : filiais) {
+        if (filial < 0 || filial >= QD_QTD_FILIAIS) return false;
+        if (!lista.empty()) lista += ',';
+        lista += std::to_string(filial);
+    }
+    return true;
+}
+
 }  // namespace
 
 CZTString ConexoChaveUsuario(const char* empresa, std::uint16_t codigo) { return ChaveDe(empresa, kUsuarios, codigo); }
@@ -159,11 +169,7 @@ HRESULT ConexoGravaUsuario(const char* empresa, const REGUSU_PS& reg, const std:
     const std::size_t tamanhoNome = strnlen(reg.szNome, sizeof reg.szNome);
     if (!EmpresaValida(empresa) || tamanhoNome == sizeof reg.szNome) return platform::E_INVALIDARG;
     std::string lista;
-    for (const int filial : filiais) {
-        if (filial < 0 || filial >= QD_QTD_FILIAIS) return platform::E_INVALIDARG;
-        if (!lista.empty()) lista += ',';
-        lista += std::to_string(filial);
-    }
+    if (!ListaDeFiliais(filiais, lista)) return platform::E_INVALIDARG;
     Chave chave;
     if (const auto erro = chave.Cria(ConexoChaveUsuario(empresa, reg.iCodigo))) return platform::HResultFromWin32(erro);
     HRESULT hr = GravaTexto(chave, kValorNome, std::string(reg.szNome, tamanhoNome));
@@ -171,6 +177,16 @@ HRESULT ConexoGravaUsuario(const char* empresa, const REGUSU_PS& reg, const std:
     if (platform::SUCCEEDED(hr)) hr = GravaNumero(chave, kValorSupervisor, reg.bSupervisor ? 1 : 0);
     if (platform::SUCCEEDED(hr)) hr = GravaTexto(chave, kValorFiliais, lista);
     return hr;
+}
+
+HRESULT ConexoGravaFiliaisUsuario(const char* empresa, std::uint16_t codigo, const std::vector<int>& filiais) {
+    std::string lista;
+    if (!EmpresaValida(empresa) || !ListaDeFiliais(filiais, lista)) return platform::E_INVALIDARG;
+    Chave chave;
+    if (const auto erro = chave.AbreParaGravar(ConexoChaveUsuario(empresa, codigo))) {
+        return erro == platform::ERROR_FILE_NOT_FOUND ? CONEXO_E_USUARIO_INEXISTENTE : platform::HResultFromWin32(erro);
+    }
+    return GravaTexto(chave, kValorFiliais, lista);
 }
 
 HRESULT ConexoGravaFilial(const char* empresa, std::uint16_t codigo, const char* nome) {

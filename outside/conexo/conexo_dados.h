@@ -67,6 +67,12 @@ constexpr int CONEXO_TAM_EMAIL_FILIAL = 60;
 // or the registry's error.
 [[nodiscard]] platform::HRESULT ConexoGravaUsuario(const char* empresa, const REGUSU_PS& reg,
                                                    const std::vector<int>& filiais);
+// Replaces the active branches ("Filiais") of the existing user `codigo` of `empresa` (each 0 to
+// 999), leaving its name, parent, supervisor flag, rights and Enter setting as they are. S_OK;
+// E_INVALIDARG for an empty company or a branch out of range; CONEXO_E_USUARIO_INEXISTENTE; the
+// registry's error.
+[[nodiscard]] platform::HRESULT ConexoGravaFiliaisUsuario(const char* empresa, std::uint16_t codigo,
+                                                          const std::vector<int>& filiais);
 // Writes the name of branch `codigo` of `empresa`, creating its key. S_OK; E_INVALIDARG for an
 // empty company or an empty or too long name; or the registry's error.
 [[nodiscard]] platform::HRESULT ConexoGravaFilial(const char* empresa, std::uint16_t codigo, const char* nome);

@@ -14,10 +14,13 @@ HRESULT CQDAppInfo::Inicializa(const char* szEmpresa, std::uint16_t iUsuario, st
     const HRESULT hr = m_conexao.Inicializa(szEmpresa, iUsuario, lNumeroSecao);
     m_strEmpresa = szEmpresa ? szEmpresa : "";
     m_iUsuario = iUsuario;
+    m_conexaoFilial.reset();
     if (platform::FAILED(hr)) {
         EsqueceUsuario();
         return hr;
     }
+    m_conexaoFilial = std::make_shared<CConexaoFilial>();
+    (void)m_conexaoFilial->Inicializa(szEmpresa, iUsuario, lNumeroSecao);
     (void)LeUsuario(szEmpresa, iUsuario);  // a user that cannot be read has no rights
     return hr;
 }
@@ -51,6 +54,7 @@ HRESULT CQDAppInfo::GravaPropriedades(const CQDPropriedades& prop) {
 
 void CQDAppInfo::Libera() {
     m_conexao.SetInterface(nullptr);
+    m_conexaoFilial.reset();
     EsqueceUsuario();
     m_propriedades.Limpa();
 }

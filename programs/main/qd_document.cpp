@@ -6,6 +6,7 @@
 #include "platform/ui/command/cmd_ui.h"
 #include "programs/main/dlg_propriedades.h"
 #include "programs/main/qd_direitos_comandos.h"
+#include "programs/main/qd_filiais.h"
 #include "programs/main/qd_ids.h"
 
 #include <utility>
@@ -36,6 +37,7 @@ CQDDocument::CQDDocument() {
     MapeiaEmpresa();
     MapeiaProgramas();
     MapeiaDireitos();
+    MapCommand(ID_QD_FILIAIS_ATIVAS, [] { QDAtivaFiliais(); });
     MapCommand(ID_QD_PROPRIEDADES, [] {
         CDlgPropriedades dialogo;
         (void)dialogo.DoModal();

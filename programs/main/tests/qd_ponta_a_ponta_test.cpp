@@ -11,11 +11,17 @@
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/box/next_dialog.h"
+#include "platform/ui/tests/support/recorded_window_boxes.h"
 #include "platform/ui/tests/support/screenshot.h"
 #include "outside/pendora/conexao_ged_srv.h"
 #include "platform/com/bstr.h"
 #include "platform/ui/control/button.h"
 #include "platform/ui/dialog/dialog.h"
+#include "outside/brantiva/filiais_ativas.h"
+#include "outside/brantiva/lista_filiais.h"
+#include "outside/conexo/conexo_dados.h"
+#include "outside/conexo/conexo_direitos.h"
+#include "platform/ui/control/combo_box.h"
 #include "programs/main/dlg_propriedades_ids.h"
 #include "programs/main/qd_app.h"
 #include "programs/main/qd_form_view.h"
@@ -145,7 +151,48 @@ class PontaAPontaTest : public QObject {
         maria.filiais = {1, 2};
         maria.direitos = kelvo::setup::DemoSupervisorRights();
         QCOMPARE(kelvo::admin::EditaUsuario(demo, kMaria, maria), std::string());
+        kelvo::admin::EdicaoUsuario supervisor;
+        supervisor.testarEnter = false;
+        QCOMPARE(kelvo::admin::EditaUsuario(demo, kelvo::setup::kDemoUser, supervisor), std::string());
     }
+
+    // What the branch picker may not touch of the session's user, and its active branches.
+    struct Usuario {
+        std::string nome;
+        std::vector<CONEXO_DIREITO> direitos;
+        bool testarEnter = true;
+        std::vector<int> filiais;
+    };
+    static Usuario LeUsuario() {
+        Usuario lido;
+        REGUSU_PS reg;
+        FILIAIS_ATIVAS ativas{};
+        const char* demo = kelvo::setup::kDemoCompany;
+        [&] {
+            QCOMPARE(ConexoLeUsuario(demo, kelvo::setup::kDemoUser, &reg, &ativas), S_OK);
+            QCOMPARE(ConexoLeDireitos(demo, kelvo::setup::kDemoUser, lido.direitos), S_OK);
+            QCOMPARE(ConexoLeTestarEnter(demo, kelvo::setup::kDemoUser, lido.testarEnter), S_OK);
+        }();
+        lido.nome = reg.szNome;
+        for (int filial = 0; filial < QD_QTD_FILIAIS; ++filial) {
+            if (ativas.bAtiva[filial]) lido.filiais.push_back(filial);
+        }
+        return lido;
+    }
+
+    // Runs `comando` of this process's QD with `passos` on the dialog of `modelo` it opens; a
+    // dialog the steps leave open is ended.
+    void NoDialogo(UINT comando, UINT modelo, std::function<void(Dialog&)> passos) {
+        OnNextDialog(modelo, [passos](Wnd& mostrado) {
+            auto& dialogo = static_cast<Dialog&>(mostrado);
+            passos(dialogo);
+            if (dialogo.IsWindowVisible()) dialogo.EndDialog(-2);
+        });
+        app_->m_pMainWnd->SendMessage(WM_COMMAND, comando);
+        QCOMPARE(ClearDialogHooks(), 0);
+    }
+    void NasFiliais(std::function<void(Dialog&)> passos) { NoDialogo(ID_QD_FILIAIS_ATIVAS, IDD_FILIAIS_ATIVAS, std::move(passos)); }
+    void NasPropriedades(std::function<void(Dialog&)> passos) { NoDialogo(ID_QD_PROPRIEDADES, IDD_PROPRIEDADES, std::move(passos)); }
 
     void PreparaModulo() {
         modulo_ = ambiente_->Folder() / "modulo";
@@ -200,6 +247,49 @@ private slots:
         QVERIFY(kelvo::testing::SaveScreenshot(*frame.GetWidget(), "qd", "main", QSize(1024, 700)));
     }
 
+    // Cancel changes nothing; OK with Belo Horizonte ticked and picked writes the user's active
+    // branches alone and puts the branch's name in the title.
+    void branchActivationWritesTheBranchesAndRetitles() {
+        FrameWnd& frame = static_cast<FrameWnd&>(*app_->m_pMainWnd);
+        const QString titulo = frame.GetWidget()->windowTitle();
+        const Usuario antes = LeUsuario();
+        QCOMPARE(antes.filiais, std::vector<int>{1});
+        NasFiliais([](Dialog& dialogo) { dialogo.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK); });
+        QCoreApplication::processEvents();
+        QCOMPARE(frame.GetWidget()->windowTitle(), titulo);
+        QCOMPARE(LeUsuario().filiais, antes.filiais);
+
+        NasFiliais([](Dialog& dialogo) {
+            auto& lista = static_cast<CListaFiliais&>(*dialogo.GetDlgItem(IDC_FILIAIS_LISTA));
+            QCOMPARE(lista.GetQuantidade(), 2);
+            QVERIFY(lista.GetMarcada(0));
+            QVERIFY(!lista.GetMarcada(1));
+            {
+                // No branch ticked: refused, the dialog stays.
+                kelvo::testing::RecordedWindowBoxes caixas;
+                lista.SetMarcada(0, false);
+                dialogo.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+                QVERIFY(dialogo.IsWindowVisible());
+                QCOMPARE(caixas.boxes.size(), std::size_t{1});
+                QCOMPARE(caixas.boxes[0].text, std::string("Marque ao menos uma filial."));
+            }
+            lista.SetMarcada(0, true);
+            lista.SetMarcada(1, true);
+            auto& escolha = static_cast<ComboBox&>(*dialogo.GetDlgItem(IDC_FILIAIS_ESCOLHIDA));
+            QCOMPARE(escolha.GetCount(), 2);
+            QCOMPARE(escolha.SetCurSel(1), 1);
+            QCOMPARE(escolha.GetItemData(1), DWORD_PTR{2});
+            QVERIFY(kelvo::testing::SaveScreenshot(*dialogo.GetWidget(), "qd", "branches", dialogo.GetWidget()->size()));
+            dialogo.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        QTRY_COMPARE(frame.GetWidget()->windowTitle(), QString("Kelvo GED - Filial Belo Horizonte"));
+        const Usuario depois = LeUsuario();
+        QCOMPARE(depois.filiais, (std::vector<int>{1, 2}));
+        QCOMPARE(depois.nome, antes.nome);
+        QCOMPARE(depois.direitos, antes.direitos);
+        QCOMPARE(depois.testarEnter, antes.testarEnter);
+    }
+
     // Started on this session, QD starts the locations', types' and documents' programs from its
     // menu, each with the session's /E, /U and /L; they run on after QD has ended.
     void startedProgramsGetTheSessionAndOutliveQD() {
@@ -236,16 +326,6 @@ private:
         return lidas;
     }
 
-    // Opens the properties from the menu of this process's QD and runs `passos` on the dialog.
-    void NasPropriedades(std::function<void(Dialog&)> passos) {
-        OnNextDialog(IDD_PROPRIEDADES, [passos](Wnd& mostrado) {
-            auto& dialogo = static_cast<Dialog&>(mostrado);
-            passos(dialogo);
-            if (dialogo.IsWindowVisible()) dialogo.EndDialog(-2);
-        });
-        app_->m_pMainWnd->SendMessage(WM_COMMAND, ID_QD_PROPRIEDADES);
-        QCOMPARE(ClearDialogHooks(), 0);
-    }
 
 private slots:
     // The script's flow on the real QD: the properties from the menu, a port typed, OK; the server
