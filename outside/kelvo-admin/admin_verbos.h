@@ -20,24 +20,24 @@
 namespace kelvo::admin {
 
 struct EdicaoEmpresa {
-    std::optional<std::string> nome;
-    std::optional<CONEXO_TIPOS_SISTEMAS> tiposSistemas;
+    std::optional<std::string> nome{};
+    std::optional<CONEXO_TIPOS_SISTEMAS> tiposSistemas{};
     // The data root under which a company without data folders gets them.
-    std::string pastaDados;
+    std::string pastaDados{};
 };
 
 struct EdicaoUsuario {
-    std::optional<std::string> nome;
-    std::optional<bool> supervisor;
-    std::optional<std::uint16_t> pai;
-    std::optional<std::vector<int>> filiais;
-    std::optional<std::vector<CONEXO_DIREITO>> direitos;
-    std::optional<bool> testarEnter;
+    std::optional<std::string> nome{};
+    std::optional<bool> supervisor{};
+    std::optional<std::uint16_t> pai{};
+    std::optional<std::vector<int>> filiais{};
+    std::optional<std::vector<CONEXO_DIREITO>> direitos{};
+    std::optional<bool> testarEnter{};
 };
 
 struct EdicaoFilial {
-    std::optional<std::string> nome;
-    std::optional<std::string> email;
+    std::optional<std::string> nome{};
+    std::optional<std::string> email{};
 };
 
 [[nodiscard]] std::string EditaEmpresa(const std::string& empresa, const EdicaoEmpresa& edicao);

@@ -23,7 +23,7 @@ struct CQDModeloCadastro {
     // Registers the program's menu, accelerators, toolbar, strings and dialog templates.
     std::function<void()> registraRecursos;
     // The template's one view, for a program without panes; empty when the panes are the views.
-    platform::ui::SingleDocTemplate::ViewFactory novaView;
+    platform::ui::SingleDocTemplate::ViewFactory novaView{};
 };
 
 class CQDCadastroApp : public CQDCommonApp {
