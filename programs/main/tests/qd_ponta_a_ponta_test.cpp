@@ -241,6 +241,10 @@ private slots:
         auto* form = dynamic_cast<CQDFormView*>(frame.GetActiveView());
         QVERIFY(form);
         QVERIFY(form->GetFigura().IsCarregado());
+        // A change of the desktop's colours loads the picture again.
+        form->GetFigura().FreeData();
+        frame.SendMessage(WM_SYSCOLORCHANGE);
+        QVERIFY(form->GetFigura().IsCarregado());
         // The frame lays itself out at the picture's size before it is taken.
         frame.GetWidget()->resize(1024, 700);
         QCoreApplication::processEvents();
