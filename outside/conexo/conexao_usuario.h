@@ -15,6 +15,7 @@
 #include "util/text/zt_string.h"
 
 #include <cstdint>
+#include <memory>
 
 // What both connections share: the binding and the failure display.
 class CConexaoConexo {
@@ -65,8 +66,13 @@ public:
     [[nodiscard]] platform::HRESULT LeFiliaisAtivas(FILIAIS_ATIVAS& filiais) const;
 };
 
-class CConexaoFilial : public CConexaoConexo {
+// Shared by counted references: its owner makes it with std::make_shared, and GetInterface hands
+// a holder (a picker's record) a reference that keeps it alive until the holder drops it.
+class CConexaoFilial : public CConexaoConexo, public std::enable_shared_from_this<CConexaoFilial> {
 public:
+    // A counted reference to this connection; null when no shared owner made it.
+    [[nodiscard]] std::shared_ptr<CConexaoFilial> GetInterface() { return weak_from_this().lock(); }
+
     // Binds to `szEmpresa`. S_OK; E_INVALIDARG for an empty company.
     platform::HRESULT Inicializa(const char* szEmpresa, std::uint16_t iUsuario, std::int32_t lNumeroSessao);
     // The name of branch `iFilial` of the bound company into `strNome`. S_OK;

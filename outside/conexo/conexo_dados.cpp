@@ -14,6 +14,7 @@ using namespace conexo_detail;
 constexpr char kUsuarios[] = "Usuarios";
 constexpr char kFiliais[] = "Filiais";
 constexpr char kValorNome[] = "Nome";
+constexpr char kValorEmail[] = "Email";
 constexpr char kValorPai[] = "UsuarioPai";
 constexpr char kValorSupervisor[] = "Supervisor";
 constexpr char kValorFiliais[] = "Filiais";
@@ -75,6 +76,16 @@ HRESULT AbreFilial(const char* empresa, std::uint16_t codigo, Chave& chave, bool
         return erro == platform::ERROR_FILE_NOT_FOUND ? CONEXO_E_FILIAL_INEXISTENTE : platform::HResultFromWin32(erro);
     }
     return platform::S_OK;
+}
+
+// The stored form of a branch list, "1,3"; false for a branch outside 0 to 999.
+bool ListaDeFiliais(const std::vector<int>& filiais, std::string& lista) {
+    for (const int filial : filiais) {
+        if (filial < 0 || filial >= QD_QTD_FILIAIS) return false;
+        if (!lista.empty()) lista += ',';
+        lista += std::to_string(filial);
+    }
+    return true;
 }
 
 }  // namespace
@@ -144,15 +155,21 @@ HRESULT ConexoLeNomeFilial(const char* empresa, std::uint16_t codigo, CZTString&
     return platform::S_OK;
 }
 
+HRESULT ConexoLeEmailFilial(const char* empresa, std::uint16_t codigo, CZTString& email) {
+    Chave chave;
+    if (const HRESULT hr = AbreFilial(empresa, codigo, chave); platform::FAILED(hr)) return hr;
+    std::string lido;
+    const HRESULT hr = LeTexto(chave, kValorEmail, CONEXO_TAM_EMAIL_FILIAL, lido);
+    if (platform::FAILED(hr) && hr != kValorAusente) return hr;
+    email = CZTString(lido.c_str());
+    return platform::S_OK;
+}
+
 HRESULT ConexoGravaUsuario(const char* empresa, const REGUSU_PS& reg, const std::vector<int>& filiais) {
     const std::size_t tamanhoNome = strnlen(reg.szNome, sizeof reg.szNome);
     if (!EmpresaValida(empresa) || tamanhoNome == sizeof reg.szNome) return platform::E_INVALIDARG;
     std::string lista;
-    for (const int filial : filiais) {
-        if (filial < 0 || filial >= QD_QTD_FILIAIS) return platform::E_INVALIDARG;
-        if (!lista.empty()) lista += ',';
-        lista += std::to_string(filial);
-    }
+    if (!ListaDeFiliais(filiais, lista)) return platform::E_INVALIDARG;
     Chave chave;
     if (const auto erro = chave.Cria(ConexoChaveUsuario(empresa, reg.iCodigo))) return platform::HResultFromWin32(erro);
     HRESULT hr = GravaTexto(chave, kValorNome, std::string(reg.szNome, tamanhoNome));
@@ -162,6 +179,16 @@ HRESULT ConexoGravaUsuario(const char* empresa, const REGUSU_PS& reg, const std:
     return hr;
 }
 
+HRESULT ConexoGravaFiliaisUsuario(const char* empresa, std::uint16_t codigo, const std::vector<int>& filiais) {
+    std::string lista;
+    if (!EmpresaValida(empresa) || !ListaDeFiliais(filiais, lista)) return platform::E_INVALIDARG;
+    Chave chave;
+    if (const auto erro = chave.AbreParaGravar(ConexoChaveUsuario(empresa, codigo))) {
+        return erro == platform::ERROR_FILE_NOT_FOUND ? CONEXO_E_USUARIO_INEXISTENTE : platform::HResultFromWin32(erro);
+    }
+    return GravaTexto(chave, kValorFiliais, lista);
+}
+
 HRESULT ConexoGravaFilial(const char* empresa, std::uint16_t codigo, const char* nome) {
     if (!EmpresaValida(empresa) || !nome || !*nome || std::strlen(nome) > CONEXO_TAM_NOME_FILIAL) {
         return platform::E_INVALIDARG;
@@ -169,6 +196,13 @@ HRESULT ConexoGravaFilial(const char* empresa, std::uint16_t codigo, const char*
     Chave chave;
     if (const auto erro = chave.Cria(ConexoChaveFilial(empresa, codigo))) return platform::HResultFromWin32(erro);
     return GravaTexto(chave, kValorNome, nome);
+}
+
+HRESULT ConexoGravaEmailFilial(const char* empresa, std::uint16_t codigo, const char* email) {
+    if (!email || std::strlen(email) > CONEXO_TAM_EMAIL_FILIAL) return platform::E_INVALIDARG;
+    Chave chave;
+    if (const HRESULT hr = AbreFilial(empresa, codigo, chave, true); platform::FAILED(hr)) return hr;
+    return GravaTexto(chave, kValorEmail, email);
 }
 
 HRESULT ConexoGravaFilialDesativada(const char* empresa, std::uint16_t codigo, bool desativada) {

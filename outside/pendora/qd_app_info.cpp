@@ -12,10 +12,15 @@ CQDAppInfo* CQDAppInfo::GetInstance() {
 
 HRESULT CQDAppInfo::Inicializa(const char* szEmpresa, std::uint16_t iUsuario, std::int32_t lNumeroSecao) {
     const HRESULT hr = m_conexao.Inicializa(szEmpresa, iUsuario, lNumeroSecao);
+    m_strEmpresa = szEmpresa ? szEmpresa : "";
+    m_iUsuario = iUsuario;
+    m_conexaoFilial.reset();
     if (platform::FAILED(hr)) {
         EsqueceUsuario();
         return hr;
     }
+    m_conexaoFilial = std::make_shared<CConexaoFilial>();
+    (void)m_conexaoFilial->Inicializa(szEmpresa, iUsuario, lNumeroSecao);
     (void)LeUsuario(szEmpresa, iUsuario);  // a user that cannot be read has no rights
     return hr;
 }
@@ -35,8 +40,21 @@ HRESULT CQDAppInfo::LeUsuario(const char* szEmpresa, std::uint16_t iUsuario) {
 
 HRESULT CQDAppInfo::LePropriedades() { return m_conexao.LePropriedades(m_propriedades); }
 
+HRESULT CQDAppInfo::UpdateReferences() {
+    const HRESULT hr = LePropriedades();
+    if (platform::FAILED(hr)) return hr;
+    return LeUsuario(m_strEmpresa, m_iUsuario);
+}
+
+HRESULT CQDAppInfo::GravaPropriedades(const CQDPropriedades& prop) {
+    const HRESULT hr = m_conexao.GravaPropriedades(prop);
+    if (platform::SUCCEEDED(hr)) m_propriedades = prop;
+    return hr;
+}
+
 void CQDAppInfo::Libera() {
     m_conexao.SetInterface(nullptr);
+    m_conexaoFilial.reset();
     EsqueceUsuario();
     m_propriedades.Limpa();
 }

@@ -22,6 +22,8 @@ struct CQDModeloCadastro {
     std::vector<ZTFC_CLASSE_VIEW> paineis;
     // Registers the program's menu, accelerators, toolbar, strings and dialog templates.
     std::function<void()> registraRecursos;
+    // The template's one view, for a program without panes; empty when the panes are the views.
+    platform::ui::SingleDocTemplate::ViewFactory novaView{};
 };
 
 class CQDCadastroApp : public CQDCommonApp {

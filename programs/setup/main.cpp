@@ -5,8 +5,8 @@
 #include "platform/text/codepage.h"
 #include "platform/system/process_info.h"
 #include "platform/registry/registry.h"
-#include "programs/setup/embedded_default.h"
-#include "programs/setup/message_file.h"
+#include "outside/kelvo-admin/embedded_default.h"
+#include "outside/kelvo-admin/message_file.h"
 #include "util/file/zt_path.h"
 
 #include <cstdio>

@@ -1,10 +1,4 @@
-// The module's message file as shipped with the programs (Windows-1252, CR LF line ends).
+// The module's message file lives with the administration tool's library (outside/kelvo-admin).
 #pragma once
 
-#include <string>
-
-namespace kelvo::setup {
-
-[[nodiscard]] const std::string& ModuleMessageFile();
-
-}  // namespace kelvo::setup
+#include "outside/kelvo-admin/message_file.h"

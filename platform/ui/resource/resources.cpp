@@ -3,6 +3,7 @@
 #include "platform/system/resource_module.h"
 #include "platform/text/codepage.h"
 
+#include <QFile>
 #include <QImage>
 
 #include <map>
@@ -39,6 +40,17 @@ private:
     std::map<std::pair<HMODULE, UINT>, Value> values_;
 };
 
+// A raw resource is found by id and type: the table's id is one of the type's own table.
+struct RawResource {
+    String resourcePath;
+};
+
+String UpperType(const char* type) {
+    String upper(type ? type : "");
+    upper.MakeUpper();
+    return upper;
+}
+
 struct Tables {
     ResourceTable<String> strings;
     ResourceTable<BitmapSource> bitmaps;
@@ -47,11 +59,21 @@ struct Tables {
     ResourceTable<MenuTemplate> menus;
     ResourceTable<AcceleratorTable> accelerators;
     ResourceTable<ToolBarTemplate> toolBars;
+    std::mutex rawMutex;
+    std::map<String, ResourceTable<RawResource>> raw;  // by upper-case type
 };
+
 
 Tables& Registered() {
     static Tables tables;
     return tables;
+}
+
+// The table of raw resources of `type`; made on first use.
+ResourceTable<RawResource>& RawTable(const char* type) {
+    Tables& tables = Registered();
+    const std::lock_guard lock(tables.rawMutex);
+    return tables.raw[UpperType(type)];
 }
 
 Image ImageOfPng(const String& path) {
@@ -92,6 +114,10 @@ void RegisterAccelerators(HMODULE module, UINT id, AcceleratorTable table) {
 }
 void RegisterToolBar(HMODULE module, UINT id, ToolBarTemplate buttons) { Registered().toolBars.Add(module, id, std::move(buttons)); }
 
+void RegisterRawResource(HMODULE module, UINT id, const char* type, String resourcePath) {
+    RawTable(type).Add(module, id, {std::move(resourcePath)});
+}
+
 BOOL LoadResourceString(UINT id, String& text) {
     const std::optional<String> found = Registered().strings.Find(id);
     if (!found) return FALSE;
@@ -107,6 +133,15 @@ std::optional<DialogTemplate> LoadDialogTemplate(UINT id, HMODULE* module) {
 std::optional<MenuTemplate> LoadMenuTemplate(UINT id) { return Registered().menus.Find(id); }
 std::optional<AcceleratorTable> LoadAcceleratorTable(UINT id) { return Registered().accelerators.Find(id); }
 std::optional<ToolBarTemplate> LoadToolBarTemplate(UINT id) { return Registered().toolBars.Find(id); }
+
+std::optional<std::vector<unsigned char>> LoadRawResource(UINT id, const char* type) {
+    const std::optional<RawResource> found = RawTable(type).Find(id);
+    if (!found) return std::nullopt;
+    QFile file(QString::fromStdString(Utf8FromAnsi(found->resourcePath.view())));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
 
 BOOL AfxExtractSubString(String& piece, const char* full, int index, char separator) {
     piece.Empty();

@@ -6,7 +6,9 @@
 // that carries another language) and then in the program's own module. A command's text is one
 // string "prompt\ntip": the status-bar prompt, then the tool tip. A bitmap or icon is described
 // without Qt: its size and a function that gives each pixel's colour, or the path of a PNG in the
-// program's Qt resources (":/..."). Register before loading; loads from any thread.
+// program's Qt resources (":/..."). A raw resource of a named type (a "PNG" the program decodes
+// itself) is the path of a file in the program's Qt resources; its type matches without regard to
+// case. Register before loading; loads from any thread.
 #pragma once
 
 #include "platform/system/library.h"
@@ -19,6 +21,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace platform::ui {
 
@@ -38,6 +41,7 @@ void RegisterDialog(HMODULE module, UINT id, DialogTemplate dialog);
 void RegisterMenu(HMODULE module, UINT id, MenuTemplate menu);
 void RegisterAccelerators(HMODULE module, UINT id, AcceleratorTable table);
 void RegisterToolBar(HMODULE module, UINT id, ToolBarTemplate buttons);
+void RegisterRawResource(HMODULE module, UINT id, const char* type, String resourcePath);
 
 // The text of string `id`; FALSE (text unchanged) when no module has it.
 BOOL LoadResourceString(UINT id, String& text);
@@ -51,6 +55,9 @@ BOOL LoadResourceString(UINT id, String& text);
 [[nodiscard]] std::optional<MenuTemplate> LoadMenuTemplate(UINT id);
 [[nodiscard]] std::optional<AcceleratorTable> LoadAcceleratorTable(UINT id);
 [[nodiscard]] std::optional<ToolBarTemplate> LoadToolBarTemplate(UINT id);
+// The bytes of raw resource `id` of `type`; nothing when no module has it or its file cannot be
+// read.
+[[nodiscard]] std::optional<std::vector<unsigned char>> LoadRawResource(UINT id, const char* type);
 
 // Piece `index` (from 0) of `full` split at `separator`; FALSE (and `piece` empty) when there are
 // fewer pieces.

@@ -1,7 +1,8 @@
 // The registration programs' start-up and main frame: the program's resources come first, the
 // first document opens in the registration frame with the program's tree, list and form in the
 // tree-list-form layout, the splitter sizes are kept in the program's profile, and a first
-// document that cannot be made ends the start-up.
+// document that cannot be made ends the start-up. A program that gives no panes gets the frame
+// with its template's one view as the client area.
 #include "programs/common/main_frame.h"
 #include "programs/common/qd_cadastro_app.h"
 
@@ -77,6 +78,24 @@ private slots:
         app.m_pMainWnd = nullptr;
         const CZTString chave = CZTString("Software\\Quorvel\\") + kTitulo + "\\Splitter";
         QVERIFY(ZTLeDWordRegistry(HKEY_CURRENT_USER, chave.GetString(), "Splitter-0-x") > 0);
+        app.ExitInstance();
+    }
+
+    // No panes: no splitter, and the template's view fills the frame as its active view.
+    void noPanesLeaveTheTemplatesViewAsTheClientArea() {
+        bool registrou = false;
+        CQDModeloCadastro modelo = Modelo(&registrou, false);
+        modelo.paineis.clear();
+        modelo.novaView = [] { return new FormTeste; };
+        CQDCadastroApp app(kTitulo, std::move(modelo));
+        QCOMPARE(app.InitInstance(), TRUE);
+        auto* frame = dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+        QVERIFY(frame);
+        QCOMPARE(frame->GetQtdSplitters(), 0);
+        QVERIFY(dynamic_cast<FormTeste*>(frame->GetActiveView()));
+        QVERIFY(frame->GetToolBar());
+        frame->DestroyWindow();
+        app.m_pMainWnd = nullptr;
         app.ExitInstance();
     }
 

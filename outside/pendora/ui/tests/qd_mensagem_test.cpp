@@ -69,7 +69,8 @@ private slots:
             {25, aviso, IDOK, "outro processo"},
             {26, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2, IDNO, "alterado"},
             {27, aviso, IDOK, "não foi encontrado"},
-            {28, aviso, IDOK, "criptografia"},
+            {28, aviso, IDOK, "todos os arquivos de documentos"},
+            {52, aviso, IDOK, "65535"},
             {29, aviso, IDOK, "não gravou"},
         };
         for (const auto& linha : linhas) {

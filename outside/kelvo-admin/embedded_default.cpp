@@ -1,6 +1,6 @@
-#include "programs/setup/embedded_default.h"
+#include "outside/kelvo-admin/embedded_default.h"
 
-#include "programs/setup/report_models.h"
+#include "outside/kelvo-admin/report_models.h"
 
 #include "outside/conexo/conexo_dados.h"
 #include "outside/conexo/conexo_direitos.h"
@@ -177,6 +177,18 @@ std::vector<CONEXO_DIREITO> DemoSupervisorRights() {
     return rights;
 }
 
+void PrepareCompanyFolders(const std::string& dataRoot, const char* company, PreparationReport& report) {
+    Preparation step(report);
+    const CZTString companyKey = CZTString(ZT_CHAVE_EMPRESAS) + company;
+    const CZTString companyFolder = Folder(dataRoot, (CZTString("Dados/") + company).GetString());
+    step.EnsureValue(companyKey, ZTGetPrefixoModulo(ZT_MODULO_EMPRESARIAL), companyFolder);
+    step.EnsureValue(companyKey, ZTGetPrefixoModulo(ZT_MODULO_GED), Folder(companyFolder.str(), ZTGetPrefixoModulo(ZT_MODULO_GED)));
+    for (int module : {ZT_MODULO_EMPRESARIAL, ZT_MODULO_GED}) {
+        const CZTString named = ZTGetDiretorioEmpresa(module, company);
+        if (!named.IsEmpty()) step.EnsureFolder(named);
+    }
+}
+
 PreparationReport PrepareEmbeddedDefault(const std::string& dataRoot, const std::string& programFolder,
                                          const std::string& messageFile, const std::string& modulesProgram) {
     PreparationReport report;
@@ -189,14 +201,7 @@ PreparationReport PrepareEmbeddedDefault(const std::string& dataRoot, const std:
         if (!named.IsEmpty()) step.EnsureFolder(named);
     }
 
-    const CZTString companyKey = CZTString(ZT_CHAVE_EMPRESAS) + kDemoCompany;
-    const CZTString companyFolder = Folder(dataRoot, (CZTString("Dados/") + kDemoCompany).GetString());
-    step.EnsureValue(companyKey, ZTGetPrefixoModulo(ZT_MODULO_EMPRESARIAL), companyFolder);
-    step.EnsureValue(companyKey, ZTGetPrefixoModulo(ZT_MODULO_GED), Folder(companyFolder.str(), ZTGetPrefixoModulo(ZT_MODULO_GED)));
-    for (int module : {ZT_MODULO_EMPRESARIAL, ZT_MODULO_GED}) {
-        const CZTString named = ZTGetDiretorioEmpresa(module, kDemoCompany);
-        if (!named.IsEmpty()) step.EnsureFolder(named);
-    }
+    PrepareCompanyFolders(dataRoot, kDemoCompany, report);
 
     step.EnsureCompanyName(kDemoCompany);
     step.EnsureUserAndBranch(kDemoCompany);

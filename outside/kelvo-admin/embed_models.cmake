@@ -15,7 +15,7 @@ foreach(model IN LISTS models)
 endforeach()
 file(WRITE "${OUTPUT}.tmp"
   "// Generated from the module's report models; do not edit.\n"
-  "#include \"programs/setup/report_models.h\"\n\n"
+  "#include \"outside/kelvo-admin/report_models.h\"\n\n"
   "namespace kelvo::setup {\n\n"
   "const std::vector<ReportModel>& ModuleReportModels() {\n"
   "    static const std::vector<ReportModel> models = {\n${entries}    };\n"

@@ -4,7 +4,7 @@ file(READ "${INPUT}" bytes HEX)
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," chars "${bytes}")
 file(WRITE "${OUTPUT}.tmp"
   "// Generated from the module's message file; do not edit.\n"
-  "#include \"programs/setup/message_file.h\"\n\n"
+  "#include \"outside/kelvo-admin/message_file.h\"\n\n"
   "namespace kelvo::setup {\n\n"
   "const std::string& ModuleMessageFile() {\n"
   "    static const char bytes[] = {${chars}};\n"
