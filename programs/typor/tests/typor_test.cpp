@@ -1,0 +1,380 @@
+// The type program in-process against the real Vaultis on the demo company, its frame and panes
+// as the program makes them: the list of the selected level and how it follows each save, the
+// delete and the save refused for lack of rights, the codes the tree proposes and the tree's items
+// after saves. Boxes are recorded, never shown.
+#include "framework/application/zt_fc_acesso.h"
+#include "framework/application/zt_kelvo_app.h"
+#include "framework/view/zt_fc_hints.h"
+#include "outside/conexo/conexo_dados.h"
+#include "outside/conexo/conexo_direitos.h"
+#include "outside/empral/tests/escolha_janela_roteiro.h"
+#include "outside/pendora/qd_app_info.h"
+#include "outside/pendora/qd_array_ponteiros.h"
+#include "outside/pendora/ui/qd_main_frame.h"
+#include "platform/tests/support/child_processes.h"
+#include "platform/tests/support/test_environment.h"
+#include "platform/text/codepage.h"
+#include "platform/ui/box/next_dialog.h"
+#include "platform/ui/control/button.h"
+#include "platform/ui/document/single_doc_template.h"
+#include "platform/ui/tests/support/recorded_window_boxes.h"
+#include "platform/ui/tests/support/screenshot.h"
+#include "programs/common/main_frame.h"
+#include "programs/typor/typor_app.h"
+#include "programs/typor/typor_doc.h"
+#include "programs/typor/typor_form_view.h"
+#include "programs/typor/typor_grid_view.h"
+#include "programs/typor/typor_ids.h"
+#include "programs/typor/typor_recursos.h"
+#include "programs/typor/typor_texto.h"
+#include "programs/typor/typor_tree_view.h"
+#include "server/tests/vaultis_demo_preparo.h"
+
+#include <QtTest>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform;
+using namespace platform::ui;
+using namespace typor;
+
+namespace {
+
+constexpr std::uint16_t kUsuarioSemAlterar = 3;
+constexpr char kNomeSemAlterar[] = "Ana Beatriz Souza";
+
+struct Semente {
+    const char* codigo;
+    const char* nome;
+    bool grupo;
+};
+
+// The demo company's types for every case: groups with child groups, analytic children, an
+// empty group, and an analytic type two levels below group 01.
+const Semente kSementes[] = {
+    {"01", "Contratos", true},
+    {"01.01", "Contratos de Servi\xE7o", true},
+    {"01.02", "Contratos de Loca\xE7\xE3o", true},
+    {"01.04", "Contratos Encerrados", true},
+    {"01.05", "Contratos de Presta\xE7\xE3o", false},
+    {"01.05.02", "Anexos de Contrato", false},
+    {"01.07", "Aditivos", true},
+    {"02", "Notas Fiscais de Entrada", true},
+    {"02.01", "NF-e de Mercadorias", false},
+    {"02.02", "NF-e de Servi\xE7os", false},
+    {"02.03", "Conhecimentos de Transporte", false},
+    {"02.04", "Notas de Devolu\xE7\xE3o", false},
+    {"03", "Correspond\xEAncia", true},
+    {"05", "Documentos Pessoais", true},
+    {"05.01", "Documentos de Identidade", true},
+    {"05.02", "Comprovantes de Endere\xE7o", true},
+};
+
+CConexaoGedSrv& Conexao() { return CQDAppInfo::GetInstance()->GetConexao(); }
+
+// The stored type of `codigo`; position 0 when none.
+CQDTipDoc LeTipo(const char* codigo) {
+    CQDTipDoc tipo;
+    if (Conexao().ExisteTipDoc(codigo, 0x22, &tipo) == 0) return CQDTipDoc();
+    return tipo;
+}
+
+std::uint32_t GravaTipo(const char* codigo, const char* nome, bool grupo) {
+    CQDTipDoc tipo;
+    std::strncpy(tipo->szCodigo, codigo, sizeof tipo->szCodigo - 1);
+    std::strncpy(tipo->szNome, nome, sizeof tipo->szNome - 1);
+    tipo->dwFlags = grupo ? 1 : 0;
+    std::uint32_t posicao = 0;
+    return Conexao().GravaTipDoc(&posicao, tipo) == S_OK ? posicao : 0;
+}
+
+int Servidores() {
+    const std::vector<int> codigos = kelvo::testing::WaitForRemainingChildren();
+    for (const int codigo : codigos) {
+        if (codigo != 0) return -1;
+    }
+    return static_cast<int>(codigos.size());
+}
+
+}  // namespace
+
+class TyporTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<kelvo::testing::TestEnvironment> ambiente_;
+    std::unique_ptr<CZTKelvoApp> app_;
+    SingleDocTemplate* modelo_ = nullptr;
+
+    [[nodiscard]] CTyporDoc& Documento() const { return *static_cast<CTyporDoc*>(modelo_->GetDocument()); }
+    [[nodiscard]] CTyporTreeView& Arvore() const { return *Documento().BuscaView<CTyporTreeView>(); }
+    [[nodiscard]] CTyporGridView& Lista() const { return *Documento().BuscaView<CTyporGridView>(); }
+    [[nodiscard]] CTyporFormView& Form() const { return *Documento().BuscaView<CTyporFormView>(); }
+
+    // The codes the list shows, row by row.
+    [[nodiscard]] std::vector<std::string> CodigosDaLista() const {
+        std::vector<std::string> codigos;
+        CZTGrid& grid = Lista().GetGrid();
+        for (ROWCOL linha = 1; linha <= grid.GetNumeroLinhas(); ++linha) codigos.push_back(grid.GetTextoCelula(linha, 0).GetString());
+        return codigos;
+    }
+
+    // Selects the tree's item of `codigo` (the root for "Grupos") and waits for hint 2 to list it.
+    void SelecionaGrupo(const char* codigo) {
+        const HTREEITEM item = Arvore().BuscaCodigo(codigo);
+        QVERIFY(item);
+        const std::string esperado = std::strcmp(codigo, "Grupos") == 0 ? std::string() : std::string(codigo);
+        // Away first, so that an item already selected is chosen again.
+        Arvore().GetTreeCtrl().SelectItem(nullptr);
+        Arvore().GetTreeCtrl().SelectItem(item);
+        QTRY_COMPARE(std::string(Documento().GetCodigoSelecionado().GetString()), esperado);
+    }
+
+    // Types into the form what a user would and presses OK.
+    void Salva(const char* codigo, const char* nome, bool grupo, const char* novoCodigo = "") {
+        CTyporFormView& form = Form();
+        if (Documento().GetTipoAtual()->GetPosicao() == 0) {
+            form.GetDlgItem(IDC_CODIGO)->SetWindowText(codigo);
+        } else {
+            form.GetDlgItem(IDC_NOVO_CODIGO)->SetWindowText(novoCodigo);
+        }
+        form.GetDlgItem(IDC_NOME)->SetWindowText(nome);
+        form.GetDlgItem(IDC_GRUPO)->SendMessage(BM_SETCHECK, grupo ? 1 : 0, 0);
+        form.GetDlgItem(IDC_ANALITICO)->SendMessage(BM_SETCHECK, grupo ? 0 : 1, 0);
+        form.SendMessage(WM_COMMAND, IDOK, 0);
+    }
+
+    // Makes the stored type of `codigo` the form's record, as choosing it does.
+    void Escolhe(const char* codigo) {
+        const CQDTipDoc tipo = LeTipo(codigo);
+        QVERIFY(tipo.GetPosicao() != 0);
+        auto* registro = new CZTFCDadosClasseTempl<CQDTipDoc>;
+        registro->Set(&tipo);
+        Documento().SetRegistroAtual(registro);
+    }
+
+    void Abre(const char* usuario) {
+        EscolheNoProximoDialogoFilial(usuario);
+        QVERIFY(modelo_->OpenDocumentFile(nullptr));
+        QCOMPARE(ClearDialogHooks(), 0);
+        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+        // The posted insert command has prepared a new type.
+        QTRY_COMPARE(Documento().GetTipoAtual() != nullptr, true);
+    }
+
+    // The demo company opened by its supervisor, with the seeded types, refreshed.
+    void AbreComTipos() {
+        Abre(kelvo::setup::kDemoUserName);
+        if (QTest::currentTestFailed()) return;
+        for (const Semente& semente : kSementes) QVERIFY(GravaTipo(semente.codigo, semente.nome, semente.grupo) != 0);
+        Documento().OnAtualizar();
+    }
+
+    static void EscolheNoProximoDialogoFilial(const char* usuario) {
+        empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, usuario, AnsiFromUtf8(kelvo::setup::kDemoBranchName));
+    }
+
+private slots:
+    void init() {
+        ambiente_ = std::make_unique<kelvo::testing::TestEnvironment>();
+        const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_);
+        QVERIFY2(falha.empty(), falha.c_str());
+        REGUSU_PS semAlterar;
+        semAlterar.iCodigo = kUsuarioSemAlterar;
+        std::strncpy(semAlterar.szNome, kNomeSemAlterar, sizeof semAlterar.szNome - 1);
+        QCOMPARE(ConexoGravaUsuario(kelvo::setup::kDemoCompany, semAlterar, {kelvo::setup::kDemoBranch}), S_OK);
+        QCOMPARE(ConexoGravaDireitos(kelvo::setup::kDemoCompany, kUsuarioSemAlterar,
+                                     {{kModuloGed, kAcessoPrograma}, {kModuloGed, kDireitoIncluir}}),
+                 S_OK);
+
+        app_ = std::make_unique<CZTKelvoApp>();
+        app_->SetTitulo("Kelvo GED - Tipos de Documentos Digitais");
+        typor::RegistraRecursos();
+        const CQDModeloCadastro modelo = TyporModelo();
+        modelo_ = new SingleDocTemplate(IDR_MAINFRAME, modelo.strDocumento, modelo.novoDocumento,
+                                        [paineis = modelo.paineis] { return new CMainFrame(paineis); }, nullptr);
+        app_->AddDocTemplate(modelo_);
+    }
+
+    void cleanup() {
+        if (app_->m_pMainWnd) app_->m_pMainWnd->SendMessage(WM_CLOSE);
+        CQDAppInfo::GetInstance()->Libera();
+        QCOMPARE(ClearDialogHooks(), 0);
+        app_.reset();
+        QVERIFY(Servidores() >= 0);
+        ambiente_.reset();
+    }
+
+    // With the root selected the list holds every analytic type; group 01 lists only its
+    // analytic children one level down. New analytic types of the level get a selected last
+    // row; one saved elsewhere moves the list there; a first-level one saved while a group is
+    // selected lists every analytic type again.
+    void theListFollowsTheLevelAndEachSave() {
+        kelvo::testing::RecordedWindowBoxes caixas;
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        const std::vector<std::string> todos{"01.05", "01.05.02", "02.01", "02.02", "02.03", "02.04"};
+        QCOMPARE(CodigosDaLista(), todos);
+
+        SelecionaGrupo("01");
+        QCOMPARE(CodigosDaLista(), std::vector<std::string>{"01.05"});
+        // The group is the form's record now: a new type starts from the insert command.
+        Documento().AtualizaSelecao();
+        Salva("01.06", "Contratos de Parceria", false);
+        QCOMPARE(CodigosDaLista(), (std::vector<std::string>{"01.05", "01.06"}));
+        QCOMPARE(Lista().GetGrid().GetLinhaSelecionada(), ROWCOL{2});
+
+        Salva("02.05", "Notas de Remessa", false);
+        QCOMPARE(std::string(Documento().GetCodigoSelecionado().GetString()), std::string("02"));
+        QCOMPARE(CodigosDaLista(), (std::vector<std::string>{"02.01", "02.02", "02.03", "02.04", "02.05"}));
+
+        SelecionaGrupo("01");
+        Documento().AtualizaSelecao();
+        Salva("06", "Procura\xE7\xF5""es", false);
+        QCOMPARE(std::string(Documento().GetCodigoSelecionado().GetString()), std::string());
+        QCOMPARE(CodigosDaLista(), (std::vector<std::string>{"01.05", "01.05.02", "01.06", "02.01", "02.02", "02.03",
+                                                             "02.04", "02.05", "06"}));
+        QVERIFY(caixas.boxes.empty());
+    }
+
+    // An analytic type turned group leaves the list and enters the tree; turned back, it enters
+    // the list again and leaves the tree.
+    void aKindChangeMovesTheTypeBetweenListAndTree() {
+        kelvo::testing::RecordedWindowBoxes caixas;
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        SelecionaGrupo("02");
+        QCOMPARE(CodigosDaLista().size(), std::size_t{4});
+
+        Escolhe("02.03");
+        Salva("", "Conhecimentos de Transporte", true);
+        QCOMPARE(CodigosDaLista(), (std::vector<std::string>{"02.01", "02.02", "02.04"}));
+        QVERIFY(Arvore().BuscaCodigo("02.03"));
+        QVERIFY(TyporEhGrupo(LeTipo("02.03")));
+
+        Escolhe("02.03");
+        Salva("", "Conhecimentos de Transporte", false);
+        QCOMPARE(CodigosDaLista(), (std::vector<std::string>{"02.01", "02.02", "02.04", "02.03"}));
+        QVERIFY(!Arvore().BuscaCodigo("02.03"));
+        QVERIFY(caixas.boxes.empty());
+    }
+
+    // A group is never deleted (message 16, the server untouched); a type in use stays
+    // (message 17); a failing delete shows its one error and the screen stays; a stored type
+    // goes and the list with it.
+    void deleteRefusesGroupsAndReportsOnce() {
+        kelvo::testing::RecordedWindowBoxes caixas;
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+
+        Escolhe("03");
+        caixas.answers = {IDYES};
+        Documento().OnExcluir();
+        QCOMPARE(caixas.boxes.size(), std::size_t{2});
+        QCOMPARE(Utf8FromAnsi(caixas.boxes[1].text.c_str()), std::string("Um grupo de tipos n\xC3\xA3o pode ser exclu\xC3\xAD""do por este programa."));
+        QVERIFY(LeTipo("03").GetPosicao() != 0);
+
+        // No to the question: nothing happens.
+        caixas.boxes.clear();
+        Escolhe("02.04");
+        caixas.answers = {IDNO};
+        Documento().OnExcluir();
+        QCOMPARE(caixas.boxes.size(), std::size_t{1});
+        QVERIFY(LeTipo("02.04").GetPosicao() != 0);
+
+        // A position no type holds: the server fails, the connection shows it once.
+        caixas.boxes.clear();
+        Escolhe("02.03");
+        Documento().GetTipoAtual()->SetPosicao(999999);
+        const std::vector<std::string> antes = CodigosDaLista();
+        caixas.answers = {IDYES};
+        Documento().OnExcluir();
+        QCOMPARE(caixas.boxes.size(), std::size_t{2});
+        QCOMPARE(CodigosDaLista(), antes);
+        QCOMPARE(Documento().GetTipoAtual()->GetPosicao(), std::uint32_t{999999});
+
+        caixas.boxes.clear();
+        Escolhe("02.04");
+        caixas.answers = {IDYES};
+        Documento().OnExcluir();
+        QCOMPARE(caixas.boxes.size(), std::size_t{1});
+        QCOMPARE(LeTipo("02.04").GetPosicao(), std::uint32_t{0});
+        QCOMPARE(CodigosDaLista(), (std::vector<std::string>{"01.05", "01.05.02", "02.01", "02.02", "02.03"}));
+    }
+
+    // Without right 4 a stored type's save is refused with 0x00040686: message 6, the form
+    // shows the type as stored, nothing is written. Right 3 still inserts.
+    void aSaveWithoutTheChangeRightWritesNothing() {
+        kelvo::testing::RecordedWindowBoxes caixas;
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        // The same program opens the company again as the user without the change right.
+        EscolheNoProximoDialogoFilial(kNomeSemAlterar);
+        Documento().InicializaEmpresa();
+        QCOMPARE(ClearDialogHooks(), 0);
+        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+        QCOMPARE(int{CQDAppInfo::GetInstance()->GetUsuario().iCodigo}, int{kUsuarioSemAlterar});
+        QVERIFY(caixas.boxes.empty());
+        Escolhe("02.01");
+        Salva("", "Nome que n\xE3o pode ficar", false);
+        QCOMPARE(caixas.boxes.size(), std::size_t{1});
+        QCOMPARE(Utf8FromAnsi(caixas.boxes[0].text.c_str()),
+                 std::string("Voc\xC3\xAA n\xC3\xA3o tem permiss\xC3\xA3o para alterar este registro."));
+        QCOMPARE(TyporNome(LeTipo("02.01")), std::string("NF-e de Mercadorias"));
+        String nome;
+        Form().GetDlgItem(IDC_NOME)->GetWindowText(nome);
+        // The refused change is dropped: the form shows the type as stored.
+        QCOMPARE(std::string(nome.GetString()), std::string("NF-e de Mercadorias"));
+        QVERIFY(Documento().GetTipoAtual()->GetPosicao() != 0);
+
+        caixas.boxes.clear();
+        Documento().AtualizaSelecao();
+        Salva("02.05", "Notas de Remessa", false);
+        QVERIFY(caixas.boxes.empty());
+        QVERIFY(LeTipo("02.05").GetPosicao() != 0);
+    }
+
+    // The tree proposes the code after the greatest child group, else after the greatest
+    // analytic child, else the first of an empty group, and nothing for the root. A rename
+    // changes only the label; a new group lands in code order, selected without a hint 2.
+    void theTreeProposesCodesAndKeepsItsItems() {
+        kelvo::testing::RecordedWindowBoxes caixas;
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        const std::map<std::string, std::string> propostas{
+            {"05", "05.03"}, {"02", "02.05"}, {"03", "03.01"}, {"Grupos", ""}, {"01", "01.08"}};
+        for (const auto& [grupo, proposta] : propostas) {
+            Arvore().GetTreeCtrl().SelectItem(Arvore().BuscaCodigo(grupo.c_str()));
+            QCOMPARE(std::string(Arvore().PropoeProximoCodigo().GetString()), proposta);
+        }
+
+        SelecionaGrupo("01");
+        Escolhe("01.02");
+        Salva("", "Loca\xE7\xF5""es de Im\xF3veis", true);
+        const HTREEITEM renomeado = Arvore().BuscaCodigo("01.02");
+        QVERIFY(renomeado);
+        QCOMPARE(std::string(Arvore().GetTreeCtrl().GetItemText(renomeado).GetString()),
+                 std::string("01.02    Loca\xE7\xF5""es de Im\xF3veis"));
+        QCOMPARE(Arvore().GetTreeCtrl().GetItemData(renomeado), DWORD{LeTipo("01.02").GetPosicao()});
+
+        SelecionaGrupo("01");
+        Documento().AtualizaSelecao();
+        Salva("01.03", "Contratos de Trabalho", true);
+        const HTREEITEM novo = Arvore().BuscaCodigo("01.03");
+        QVERIFY(novo);
+        QCOMPARE(Arvore().GetTreeCtrl().GetSelectedItem(), novo);
+        QCOMPARE(Arvore().GetTreeCtrl().GetNextSiblingItem(renomeado), novo);
+        QCOMPARE(Arvore().GetTreeCtrl().GetNextSiblingItem(novo), Arvore().BuscaCodigo("01.04"));
+        // No hint 2 came: the list still shows group 01's level, and the form a new type.
+        QCOMPARE(std::string(Documento().GetCodigoSelecionado().GetString()), std::string("01"));
+        QCOMPARE(Documento().GetTipoAtual()->GetPosicao(), std::uint32_t{0});
+        QVERIFY(caixas.boxes.empty());
+    }
+
+};
+
+QTEST_MAIN(TyporTest)
+#include "typor_test.moc"

@@ -1,0 +1,53 @@
+// CTyporFormView: the type program's form (dialog 101): the code of a new type proposed by the
+// tree, or the stored type with a field for a new code; its kind, name, validity amount and the
+// days of the validity e-mail. OK reads the form and saves through the document; a save refused
+// for lack of rights shows which right was missing. User-interface thread.
+#pragma once
+
+#include "framework/form/zt_kelvo_form_view.h"
+#include "outside/editra/zt_edit_mascara.h"
+
+class CQDTipDoc;
+class CTyporDoc;
+
+class CTyporFormView : public CZTKelvoFormView {
+public:
+    CTyporFormView();
+
+    void OnInitialUpdate() override;
+
+    // Every control cleared, "Grupo" checked, the mode "Inclusão".
+    void LimpaCampos() override;
+    void OnMostraRegistro(CZTFCDados* registro) override;
+    void OnLeRegistro(CZTFCDados* registro) override;
+
+    // Hint 5 (and 22): a new type, its code proposed by the tree.
+    void OnMultiSelecao() override;
+    // The root selected in the tree clears the form.
+    void OnSelecaoArvore(platform::ui::HTREEITEM item, const char* texto, platform::ui::View* sender) override;
+    // A save with status 0: the form prepares the next new type.
+    void OnRegistroGravado(CZTFCDados* registro) override;
+    // A refused save: the record shown again, then the refusal.
+    void OnRegistroGravadoAviso(CZTFCDados* registro, std::int32_t status) override;
+
+    // 0 with "Grupo" checked, 1 with "Analítico", -1 with neither.
+    [[nodiscard]] int GetTipoRegistro() const;
+
+protected:
+    void OnUpdate(platform::ui::View* sender, platform::LPARAM hint, platform::ui::Object* objeto) override;
+    platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    [[nodiscard]] CTyporDoc* Documento() const;
+    [[nodiscard]] platform::String Texto(platform::UINT id) const;
+    [[nodiscard]] bool Marcado(platform::UINT id) const;
+    void Marca(platform::UINT id, int marca);
+    void PoeTexto(platform::UINT id, const char* texto);
+    void Habilita(platform::UINT id, bool habilita);
+    // The validity controls follow the kind: a group has none.
+    void HabilitaPeloTipo();
+    void Grava();
+
+    CZTEditMascara m_editCodigo;
+    CZTEditMascara m_editNovoCodigo;
+};
