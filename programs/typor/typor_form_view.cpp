@@ -1,6 +1,7 @@
 #include "programs/typor/typor_form_view.h"
 
 #include "framework/data/zt_fc_dados.h"
+#include "outside/pendora/qd_app_info.h"
 #include "outside/pendora/qd_tip_doc.h"
 #include "outside/pendora/ui/qd_mensagem.h"
 #include "framework/application/zt_fc_acesso.h"
@@ -71,6 +72,15 @@ void CTyporFormView::OnInitialUpdate() {
         edit->SetOptions(5, 0);
         edit->SetLimitText(kTamanhoCodigo);
     }
+    AdicionaValidadores();
+}
+
+void CTyporFormView::OnInicializaView() {
+    CZTKelvoFormView::OnInicializaView();
+    CQDAppInfo& appInfo = *CQDAppInfo::GetInstance();
+    m_bEnviaEmail = appInfo.TemConexao() && platform::SUCCEEDED(appInfo.LePropriedades()) &&
+                    appInfo.GetPropriedades()->bEnviarEmail != 0;
+    HabilitaPeloTipo();
 }
 
 int CTyporFormView::GetTipoRegistro() const {
@@ -82,7 +92,7 @@ int CTyporFormView::GetTipoRegistro() const {
 void CTyporFormView::HabilitaPeloTipo() {
     const bool analitico = GetTipoRegistro() != 0;
     Habilita(IDC_VALOR_VALIDADE, analitico);
-    Habilita(IDC_DIAS_EMAIL, analitico);
+    Habilita(IDC_DIAS_EMAIL, analitico && m_bEnviaEmail);
 }
 
 void CTyporFormView::LimpaCampos() {

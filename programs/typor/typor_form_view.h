@@ -7,6 +7,8 @@
 #include "framework/form/zt_kelvo_form_view.h"
 #include "outside/editra/zt_edit_mascara.h"
 
+#include <string>
+
 class CQDTipDoc;
 class CTyporDoc;
 
@@ -47,7 +49,22 @@ private:
     // The validity controls follow the kind: a group has none.
     void HabilitaPeloTipo();
     void Grava();
+    // Hint 7: the validity e-mail days follow the module's property.
+    void OnInicializaView() override;
+
+    // The checks before a save (typor_form_validadores.cpp) and what they look at.
+    void AdicionaValidadores();
+    // No other stored type has the code of control `id`.
+    [[nodiscard]] bool CodigoLivre(platform::UINT id);
+    // The code the save writes: the new code of a stored type, else the code.
+    [[nodiscard]] std::string CodigoEfetivo() const;
+    // A stored group with types under it keeps its code and its kind.
+    [[nodiscard]] bool GrupoMantemTipos();
+    // A code of 2 or 3 levels lies under a stored group other than the type itself.
+    [[nodiscard]] bool PaiEhGrupo();
 
     CZTEditMascara m_editCodigo;
     CZTEditMascara m_editNovoCodigo;
+    // The module's property that turns the validity e-mail on.
+    bool m_bEnviaEmail = false;
 };

@@ -3,6 +3,7 @@
 #include "framework/document/zt_fc_document.h"
 #include "outside/pendora/ui/qd_main_frame.h"
 #include "platform/interaction.h"
+#include "platform/ui/control/control_styles.h"
 #include "platform/ui/frame/frame_ids.h"
 #include "platform/ui/resource/resources.h"
 #include "platform/ui/window/virtual_keys.h"
@@ -79,6 +80,10 @@ DialogTemplate Formulario() {
     grupo.group = true;
     DialogControl nome = Controle(ControlKind::Edit, IDC_NOME, "", {70, 42, 330, 54});
     nome.textLimit = 50;
+    DialogControl valor = Controle(ControlKind::Edit, IDC_VALOR_VALIDADE, "", {70, 60, 95, 72});
+    valor.options = ES_NUMBER;
+    DialogControl dias = Controle(ControlKind::Edit, IDC_DIAS_EMAIL, "", {168, 60, 190, 72});
+    dias.options = ES_NUMBER;
     DialogControl ok = Controle(ControlKind::PushButton, platform::IDOK, "OK", {340, 8, 390, 22});
     ok.defaultButton = true;
     return {"", {"MS Sans Serif", 8}, {400, 120},
@@ -93,9 +98,9 @@ DialogTemplate Formulario() {
              Rotulo("Descri\xE7\xE3o/Nome:", {7, 44, 65, 52}),
              nome,
              Rotulo("Validade:", {7, 62, 65, 70}),
-             Controle(ControlKind::Edit, IDC_VALOR_VALIDADE, "", {70, 60, 95, 72}),
+             valor,
              Rotulo("Enviar e-mail com", {105, 62, 165, 70}),
-             Controle(ControlKind::Edit, IDC_DIAS_EMAIL, "", {168, 60, 190, 72}),
+             dias,
              Rotulo("dias antes da data de validade", {195, 62, 330, 70}),
              ok,
              Controle(ControlKind::PushButton, platform::IDCANCEL, "Cancelar", {340, 26, 390, 40})}};

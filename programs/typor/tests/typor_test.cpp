@@ -144,6 +144,7 @@ class TyporTest : public QObject {
         form.GetDlgItem(IDC_NOME)->SetWindowText(nome);
         form.GetDlgItem(IDC_GRUPO)->SendMessage(BM_SETCHECK, grupo ? 1 : 0, 0);
         form.GetDlgItem(IDC_ANALITICO)->SendMessage(BM_SETCHECK, grupo ? 0 : 1, 0);
+        form.SendMessage(WM_COMMAND, grupo ? IDC_GRUPO : IDC_ANALITICO, 0);
         form.SendMessage(WM_COMMAND, IDOK, 0);
     }
 
@@ -374,6 +375,110 @@ private slots:
         QVERIFY(caixas.boxes.empty());
     }
 
+
+    // Each check before a save at its boundary, in the order they run: a failing one shows its
+    // text once, writes nothing and leaves what was typed; the last case of each pair passes.
+    void theFormsChecksRefuseBadInput_data() {
+        QTest::addColumn<QString>("escolhido");  // a stored type to change; empty: a new type
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("novoCodigo");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("grupo");
+        QTest::addColumn<QString>("validade");
+        QTest::addColumn<QString>("dias");
+        QTest::addColumn<QString>("mensagem");  // UTF-8; empty: saved
+        const QString ok;
+        QTest::newRow("no code") << ok << "" << "" << "Recibos" << false << "0" << "0" << "Código deve ser informado.";
+        QTest::newRow("no name") << ok << "02.06" << "" << " " << false << "0" << "0" << "Descrição deve ser informada.";
+        QTest::newRow("code taken") << ok << "02.01" << "" << "Recibos" << false << "0" << "0" << "Código já cadastrado.";
+        QTest::newRow("new code taken") << "02.01" << "" << "02.02" << "Recibos" << false << "0" << "0" << "Código já cadastrado.";
+        QTest::newRow("group with types to analytic") << "02" << "" << "" << "Notas" << false << "0" << "0"
+                                                     << "Não é possível alterar o código/tipo de uma tipo de documento digital Grupo, "
+                                                        "enquanto esta possuir tipos de documento digital Analíticas.";
+        QTest::newRow("group with types to a new code") << "02" << "" << "07" << "Notas" << true << "0" << "0"
+                                                       << "Não é possível alterar o código/tipo de uma tipo de documento digital Grupo, "
+                                                          "enquanto esta possuir tipos de documento digital Analíticas.";
+        QTest::newRow("empty group to analytic") << "03" << "" << "" << "Correspondência" << false << "0" << "0" << "";
+        QTest::newRow("letter first") << ok << "A1" << "" << "Recibos" << false << "0" << "0" << "Primeiro nível inválido.";
+        QTest::newRow("under an analytic type") << ok << "01.05.03" << "" << "Recibos" << false << "0" << "0"
+                                                << "Não existe conta título para esta classificação.";
+        QTest::newRow("under no group") << ok << "04.01" << "" << "Recibos" << false << "0" << "0"
+                                        << "Não existe conta título para esta classificação.";
+        QTest::newRow("three digits") << ok << "012" << "" << "Recibos" << false << "0" << "0" << "A máscara do código está incorreta.";
+        QTest::newRow("one-digit level") << ok << "01.2" << "" << "Recibos" << false << "0" << "0" << "A máscara do código está incorreta.";
+        QTest::newRow("three levels") << ok << "01.01.01" << "" << "Minutas" << false << "0" << "0" << "";
+        QTest::newRow("validity 300") << ok << "02.06" << "" << "Recibos" << false << "300" << "0"
+                                      << "A validade deve ser um número inteiro de 0 a 255.";
+        QTest::newRow("validity -5") << ok << "02.06" << "" << "Recibos" << false << "-5" << "0"
+                                     << "A validade deve ser um número inteiro de 0 a 255.";
+        QTest::newRow("validity 255") << ok << "02.06" << "" << "Recibos" << false << "255" << "0" << "";
+        QTest::newRow("e-mail days 251") << ok << "02.06" << "" << "Recibos" << false << "0" << "251"
+                                         << "A quantidade de dias para envio de aviso por e-mail não deve ultrapassar 250.";
+        QTest::newRow("e-mail days -5") << ok << "02.06" << "" << "Recibos" << false << "0" << "-5"
+                                        << "A quantidade de dias para envio de aviso por e-mail deve ser um número inteiro.";
+        QTest::newRow("e-mail days 250") << ok << "02.06" << "" << "Recibos" << false << "0" << "250" << "";
+    }
+    void theFormsChecksRefuseBadInput() {
+        QFETCH(QString, escolhido);
+        QFETCH(QString, codigo);
+        QFETCH(QString, novoCodigo);
+        QFETCH(QString, nome);
+        QFETCH(bool, grupo);
+        QFETCH(QString, validade);
+        QFETCH(QString, dias);
+        QFETCH(QString, mensagem);
+        kelvo::testing::RecordedWindowBoxes caixas;
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        LigaEmailDeValidade();
+        if (!escolhido.isEmpty()) Escolhe(escolhido.toStdString().c_str());
+        const std::string alvo = (novoCodigo.isEmpty() ? (codigo.isEmpty() ? escolhido : codigo) : novoCodigo).toStdString();
+        const std::uint32_t antes = LeTipo(alvo.c_str()).GetPosicao();
+        Form().GetDlgItem(IDC_VALOR_VALIDADE)->SetWindowText(AnsiFromUtf8(validade.toStdString()).c_str());
+        Form().GetDlgItem(IDC_DIAS_EMAIL)->SetWindowText(AnsiFromUtf8(dias.toStdString()).c_str());
+        Salva(codigo.toStdString().c_str(), AnsiFromUtf8(nome.toStdString()).c_str(), grupo, novoCodigo.toStdString().c_str());
+        if (mensagem.isEmpty()) {
+            QVERIFY(caixas.boxes.empty());
+            const CQDTipDoc salvo = LeTipo(alvo.c_str());
+            QVERIFY(salvo.GetPosicao() != 0);
+            QCOMPARE(QString::number(salvo->iValorValidade), validade);
+            QCOMPARE(QString::number(salvo->iDiasEnviarEmail), dias);
+            return;
+        }
+        QCOMPARE(caixas.boxes.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(Utf8FromAnsi(caixas.boxes[0].text)), mensagem);
+        QCOMPARE(LeTipo(alvo.c_str()).GetPosicao(), antes);
+        if (escolhido.isEmpty() && !alvo.empty() && antes == 0) QCOMPARE(LeTipo(alvo.c_str()).GetPosicao(), std::uint32_t{0});
+        String texto;
+        Form().GetDlgItem(IDC_VALOR_VALIDADE)->GetWindowText(texto);
+        QCOMPARE(QString::fromStdString(Utf8FromAnsi(texto.GetString())), validade);
+        Form().GetDlgItem(IDC_DIAS_EMAIL)->GetWindowText(texto);
+        QCOMPARE(QString::fromStdString(Utf8FromAnsi(texto.GetString())), dias);
+    }
+
+    // The amounts' edits take digits only when typed.
+    void theAmountEditsTakeDigitsOnly() {
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        Form().GetDlgItem(IDC_ANALITICO)->SendMessage(BM_SETCHECK, 1, 0);
+        Form().GetDlgItem(IDC_GRUPO)->SendMessage(BM_SETCHECK, 0, 0);
+        Form().SendMessage(WM_COMMAND, IDC_ANALITICO, 0);
+        QVERIFY(Form().GetDlgItem(IDC_VALOR_VALIDADE)->IsWindowEnabled());
+        Form().GetDlgItem(IDC_VALOR_VALIDADE)->SetWindowText("");
+        QTest::keyClicks(Form().GetDlgItem(IDC_VALOR_VALIDADE)->GetWidget(), "-5a1");
+        String texto;
+        Form().GetDlgItem(IDC_VALOR_VALIDADE)->GetWindowText(texto);
+        QCOMPARE(std::string(texto.GetString()), std::string("51"));
+    }
+
+private:
+    // The module's property that turns the validity e-mail on, set and read again by the form.
+    void LigaEmailDeValidade() {
+        CQDPropriedades propriedades = CQDAppInfo::GetInstance()->GetPropriedades();
+        propriedades->bEnviarEmail = 1;
+        QCOMPARE(Conexao().GravaPropriedades(propriedades), S_OK);
+        Documento().OnAtualizar();
+    }
 };
 
 QTEST_MAIN(TyporTest)
