@@ -10,6 +10,7 @@
 #include "outside/empral/tests/escolha_janela_roteiro.h"
 #include "outside/pendora/qd_app_info.h"
 #include "outside/pendora/qd_array_ponteiros.h"
+#include "outside/pendora/qd_doc.h"
 #include "outside/pendora/ui/qd_main_frame.h"
 #include "platform/tests/support/child_processes.h"
 #include "platform/tests/support/test_environment.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/box/next_dialog.h"
 #include "platform/ui/control/button.h"
 #include "platform/ui/document/single_doc_template.h"
+#include "platform/ui/document/splitter_wnd.h"
 #include "platform/ui/tests/support/recorded_window_boxes.h"
 #include "platform/ui/tests/support/screenshot.h"
 #include "programs/common/main_frame.h"
@@ -263,7 +265,7 @@ private slots:
         QVERIFY(caixas.boxes.empty());
     }
 
-    // A group is never deleted (message 16, the server untouched); a type in use stays
+    // A group is never deleted (message 16, the server untouched); a type a document uses stays
     // (message 17); a failing delete shows its one error and the screen stays; a stored type
     // goes and the list with it.
     void deleteRefusesGroupsAndReportsOnce() {
@@ -296,6 +298,21 @@ private slots:
         QCOMPARE(caixas.boxes.size(), std::size_t{2});
         QCOMPARE(CodigosDaLista(), antes);
         QCOMPARE(Documento().GetTipoAtual()->GetPosicao(), std::uint32_t{999999});
+
+        // A document registered with the type keeps it.
+        caixas.boxes.clear();
+        CQDDoc documento;
+        documento->lTipDoc = LeTipo("02.02").GetPosicao();
+        documento->dwFlags = 0x4;
+        std::uint32_t posicaoDocumento = 0;
+        QCOMPARE(Conexao().GravaDoc(&posicaoDocumento, documento, 0), S_OK);
+        Escolhe("02.02");
+        caixas.answers = {IDYES};
+        Documento().OnExcluir();
+        QCOMPARE(caixas.boxes.size(), std::size_t{2});
+        QCOMPARE(Utf8FromAnsi(caixas.boxes[1].text.c_str()),
+                 std::string("O tipo n\xC3\xA3o foi exclu\xC3\xAD""do porque h\xC3\xA1 documentos registrados com ele."));
+        QVERIFY(LeTipo("02.02").GetPosicao() != 0);
 
         caixas.boxes.clear();
         Escolhe("02.04");
@@ -469,6 +486,32 @@ private slots:
         String texto;
         Form().GetDlgItem(IDC_VALOR_VALIDADE)->GetWindowText(texto);
         QCOMPARE(std::string(texto.GetString()), std::string("51"));
+    }
+
+    // The main window with the tree of groups, the list of group 02 and the form of one of its
+    // analytic types, as a user sees it.
+    void mainWindowScreenshot() {
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        LigaEmailDeValidade();
+        CQDTipDoc tipo = LeTipo("02.01");
+        tipo->iValorValidade = 5;
+        tipo->eValidade = QD_TIPDOC_VALIDADE_ANO;
+        tipo->iDiasEnviarEmail = 30;
+        std::uint32_t posicao = tipo.GetPosicao();
+        QCOMPARE(Conexao().GravaTipDoc(&posicao, tipo), S_OK);
+        Arvore().GetTreeCtrl().Expand(Arvore().BuscaCodigo("01"), TVE_EXPAND);
+        SelecionaGrupo("02");
+        Escolhe("02.01");
+        Lista().GetGrid().SetCelulaAtual(1, 1);
+        // Panes as a user leaves them: the tree wide enough for its names, the list over the form.
+        auto& frame = dynamic_cast<CMainFrame&>(*app_->m_pMainWnd);
+        frame.GetSplitter(0)->SetColumnInfo(0, 300, 10);
+        frame.GetSplitter(0)->RecalcLayout();
+        frame.GetSplitter(1)->SetRowInfo(0, 230, 10);
+        frame.GetSplitter(1)->RecalcLayout();
+        QWidget& janela = *app_->m_pMainWnd->GetWidget();
+        QVERIFY(kelvo::testing::SaveScreenshot(janela, "typor", "main", QSize(1024, 700)));
     }
 
 private:
