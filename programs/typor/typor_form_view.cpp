@@ -7,6 +7,9 @@
 #include "framework/application/zt_fc_acesso.h"
 #include "platform/interaction.h"
 #include "platform/ui/control/button.h"
+#include "platform/ui/control/edit.h"
+#include "programs/common/arvore_codigos_view.h"
+#include "framework/app/zt_kelvo_app_info.h"
 #include "platform/ui/dialog/dialog_manager.h"
 #include "platform/ui/document/tree_view.h"
 #include "programs/typor/typor_doc.h"
@@ -25,6 +28,8 @@ namespace {
 constexpr const char* kMascaraCodigo = "##.##.##";
 constexpr int kTamanhoCodigo = 8;
 constexpr const char* kModoInclusao = "Inclus\xE3o";
+// Posted to the form when the code edit loses the focus.
+constexpr platform::UINT kMsgCarregaCodigo = 0x8065;
 constexpr const char* kModoAlteracao = "Consulta/Altera\xE7\xE3o";
 
 template <std::size_t N>
@@ -172,7 +177,49 @@ void CTyporFormView::Grava() {
     if (documento && documento->GetRegistroAtual() && LeRegistro(documento->GetRegistroAtual())) documento->GravaAtual();
 }
 
+void CTyporFormView::OnIdleUpdateCmdUI() {
+    CZTKelvoFormView::OnIdleUpdateCmdUI();
+    if (!ZTGetAppInfo() || !ZTGetAppInfo()->TemEmpresa()) return;
+    const platform::String novo = Texto(IDC_NOVO_CODIGO);
+    const platform::String codigo = novo.IsEmpty() ? Texto(IDC_CODIGO) : novo;
+    const bool tresNiveis = ContaNiveis(codigo.GetString()) >= 3;
+    if (tresNiveis && GetTipoRegistro() != 1) {
+        Marca(IDC_GRUPO, 0);
+        Marca(IDC_ANALITICO, 1);
+        HabilitaPeloTipo();
+    }
+    Habilita(IDC_GRUPO, !tresNiveis);
+    Habilita(IDC_ANALITICO, !tresNiveis);
+}
+
+void CTyporFormView::CarregaCodigoDigitado() {
+    CTyporDoc* documento = Documento();
+    CQDAppInfo& appInfo = *CQDAppInfo::GetInstance();
+    const platform::String codigo = Texto(IDC_CODIGO);
+    if (!documento || !appInfo.TemConexao() || codigo.IsEmpty()) return;
+    CQDTipDoc tipo;
+    if (appInfo.GetConexao().ExisteTipDoc(codigo.GetString(), 0x22, &tipo) == 0) return;
+    const bool focoNoGrupo = GetFocus() == GetDlgItem(IDC_GRUPO);
+    auto* registro = new CZTFCDadosClasseTempl<CQDTipDoc>;
+    registro->Set(&tipo);
+    documento->SetRegistroAtual(registro);
+    if (focoNoGrupo && !TyporEhGrupo(tipo)) {
+        if (platform::ui::Wnd* proximo = GetDlgItem(IDC_ANALITICO)) platform::ui::GotoDlgCtrl(*this, *proximo);
+    }
+}
+
+platform::LRESULT CTyporFormView::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) {
+    if (message == kMsgCarregaCodigo) {
+        CarregaCodigoDigitado();
+        return 0;
+    }
+    return CZTKelvoFormView::WindowProc(message, wParam, lParam);
+}
+
 platform::BOOL CTyporFormView::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
+    if (platform::LOWORD(wParam) == IDC_CODIGO && platform::HIWORD(wParam) == platform::ui::EN_KILLFOCUS) {
+        PostMessage(kMsgCarregaCodigo, 0, 0);
+    }
     switch (platform::LOWORD(wParam)) {
     case platform::IDOK:
         Grava();

@@ -38,6 +38,10 @@ public:
 protected:
     void OnUpdate(platform::ui::View* sender, platform::LPARAM hint, platform::ui::Object* objeto) override;
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    // The idle update, then the kind rule: a code of three levels is always analytic.
+    void OnIdleUpdateCmdUI() override;
+    // 0x8065, posted when the code edit loses the focus: the stored type of that code is loaded.
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
     [[nodiscard]] CTyporDoc* Documento() const;
@@ -49,6 +53,7 @@ private:
     // The validity controls follow the kind: a group has none.
     void HabilitaPeloTipo();
     void Grava();
+    void CarregaCodigoDigitado();
     // Hint 7: the validity e-mail days follow the module's property.
     void OnInicializaView() override;
 

@@ -17,6 +17,8 @@
 #include "platform/text/codepage.h"
 #include "platform/ui/box/next_dialog.h"
 #include "platform/ui/control/button.h"
+#include "platform/ui/control/edit.h"
+#include "platform/ui/message/messages.h"
 #include "platform/ui/document/single_doc_template.h"
 #include "platform/ui/document/splitter_wnd.h"
 #include "platform/ui/tests/support/recorded_window_boxes.h"
@@ -471,6 +473,44 @@ private slots:
         QCOMPARE(QString::fromStdString(Utf8FromAnsi(texto.GetString())), validade);
         Form().GetDlgItem(IDC_DIAS_EMAIL)->GetWindowText(texto);
         QCOMPARE(QString::fromStdString(Utf8FromAnsi(texto.GetString())), dias);
+    }
+
+    // A code of three levels is always analytic: "Analítico" is checked and neither radio can be
+    // chosen; a shorter code leaves both free.
+    void threeLevelsForceAnalytic() {
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        CTyporFormView& form = Form();
+        const auto marcado = [&form](UINT id) { return form.GetDlgItem(id)->SendMessage(BM_GETCHECK, 0, 0) != 0; };
+        form.GetDlgItem(IDC_CODIGO)->SetWindowText("01.01.01");
+        QVERIFY(marcado(IDC_GRUPO));
+        form.SendMessage(WM_IDLEUPDATECMDUI, 0, 0);
+        QVERIFY(marcado(IDC_ANALITICO) && !marcado(IDC_GRUPO));
+        QVERIFY(!form.GetDlgItem(IDC_GRUPO)->IsWindowEnabled() && !form.GetDlgItem(IDC_ANALITICO)->IsWindowEnabled());
+        QVERIFY(form.GetDlgItem(IDC_VALOR_VALIDADE)->IsWindowEnabled());
+        form.GetDlgItem(IDC_CODIGO)->SetWindowText("01.01");
+        form.SendMessage(WM_IDLEUPDATECMDUI, 0, 0);
+        QVERIFY(form.GetDlgItem(IDC_GRUPO)->IsWindowEnabled() && form.GetDlgItem(IDC_ANALITICO)->IsWindowEnabled());
+    }
+
+    // A stored type's code typed into the code edit loads that type when the edit loses the
+    // focus, instead of starting a duplicate; an unknown code leaves the new type.
+    void aTypedStoredCodeLoadsTheType() {
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        CTyporFormView& form = Form();
+        form.GetDlgItem(IDC_CODIGO)->SetWindowText("02.09");
+        form.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CODIGO, EN_KILLFOCUS), 0);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(Documento().GetTipoAtual()->GetPosicao(), std::uint32_t{0});
+        form.GetDlgItem(IDC_CODIGO)->SetWindowText("02.03");
+        form.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CODIGO, EN_KILLFOCUS), 0);
+        QTRY_COMPARE(Documento().GetTipoAtual()->GetPosicao(), LeTipo("02.03").GetPosicao());
+        String texto;
+        form.GetDlgItem(IDC_NOME)->GetWindowText(texto);
+        QCOMPARE(std::string(texto.GetString()), std::string("Conhecimentos de Transporte"));
+        form.GetDlgItem(IDC_MODO)->GetWindowText(texto);
+        QCOMPARE(std::string(texto.GetString()), std::string("Consulta/Altera\xE7\xE3o"));
     }
 
     // The amounts' edits take digits only when typed.
