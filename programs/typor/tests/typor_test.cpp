@@ -33,10 +33,14 @@
 #include "programs/typor/typor_texto.h"
 #include "programs/typor/typor_tree_view.h"
 #include "server/tests/vaultis_demo_preparo.h"
+#include "util/config/registry_functions.h"
+#include "util/time/test_clock.h"
 
 #include <QtTest>
 
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -94,6 +98,18 @@ std::uint32_t GravaTipo(const char* codigo, const char* nome, bool grupo) {
     tipo->dwFlags = grupo ? 1 : 0;
     std::uint32_t posicao = 0;
     return Conexao().GravaTipDoc(&posicao, tipo) == S_OK ? posicao : 0;
+}
+
+// Pins the test clock at 9:00 of `dia`/`mes`/`ano`, from now on (this process and the servers it
+// starts read the same store).
+void FixaRelogio(int dia, int mes, int ano) {
+    const std::time_t agora = std::time(nullptr);
+    std::tm real{};
+    localtime_r(&agora, &real);
+    char valor[128];
+    std::snprintf(valor, sizeof valor, "1;%d/%d/%d;9:0:0:0;%d/%d/%d;%d:%d:%d:0", dia, mes, ano, real.tm_mday, real.tm_mon + 1,
+                  real.tm_year + 1900, real.tm_hour, real.tm_min, real.tm_sec);
+    QCOMPARE(ZTGravaStringRegistry(HKEY_LOCAL_MACHINE, ZT_CHAVE_RELOGIO_TESTE, ZT_VALOR_RELOGIO_TESTE, valor), DWORD{0});
 }
 
 int Servidores() {
@@ -187,6 +203,7 @@ private slots:
         ambiente_ = std::make_unique<kelvo::testing::TestEnvironment>();
         const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_);
         QVERIFY2(falha.empty(), falha.c_str());
+        FixaRelogio(10, 6, 2026);
         REGUSU_PS semAlterar;
         semAlterar.iCodigo = kUsuarioSemAlterar;
         std::strncpy(semAlterar.szNome, kNomeSemAlterar, sizeof semAlterar.szNome - 1);
@@ -511,6 +528,30 @@ private slots:
         QCOMPARE(std::string(texto.GetString()), std::string("Conhecimentos de Transporte"));
         form.GetDlgItem(IDC_MODO)->GetWindowText(texto);
         QCOMPARE(std::string(texto.GetString()), std::string("Consulta/Altera\xE7\xE3o"));
+    }
+
+    // In 2031 a new group and an analytic type under it are saved, listed and renamed.
+    void aGroupAndItsTypeIn2031() {
+        FixaRelogio(14, 3, 2031);
+        kelvo::testing::RecordedWindowBoxes caixas;
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        SelecionaGrupo("Grupos");
+        Documento().AtualizaSelecao();
+        Salva("04", "Contratos Sociais", true);
+        QVERIFY(Arvore().BuscaCodigo("04"));
+        Salva("04.01", "Altera\xE7\xF5""es Contratuais de 2031", false);
+        QCOMPARE(CodigosDaLista().back(), std::string("04.01"));
+        Escolhe("04.01");
+        Salva("", "Altera\xE7\xF5""es do Contrato Social", false);
+        QCOMPARE(TyporNome(LeTipo("04.01")), std::string("Altera\xE7\xF5""es do Contrato Social"));
+        QCOMPARE(std::string(Lista().GetGrid().GetTextoCelula(Lista().GetGrid().GetNumeroLinhas(), 1).GetString()),
+                 std::string("Altera\xE7\xF5""es do Contrato Social"));
+        Escolhe("04");
+        Salva("", "Contratos Sociais e Atas", true);
+        QCOMPARE(std::string(Arvore().GetTreeCtrl().GetItemText(Arvore().BuscaCodigo("04")).GetString()),
+                 std::string("04    Contratos Sociais e Atas"));
+        QVERIFY(caixas.boxes.empty());
     }
 
     // The amounts' edits take digits only when typed.
