@@ -11,6 +11,7 @@
 #include "outside/pendora/qd_app_info.h"
 #include "outside/pendora/ui/qd_common_doc.h"
 #include "outside/pendora/ui/qd_itens_codigo.h"
+#include "outside/pendora/ui/tests/programa_com_roteiro.h"
 #include "platform/tests/support/child_processes.h"
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
@@ -87,27 +88,12 @@ class EsqueletoTest : public QObject {
 
     std::unique_ptr<kelvo::testing::TestEnvironment> ambiente_;
     std::unique_ptr<CZTKelvoApp> app_;
-    SingleDocTemplate* modelo_ = nullptr;
     std::vector<CQDItemCodigo> tipos_;
 
-    // Starts the skeleton through the launcher with `passos` as its script, lets the servers go
-    // and waits for every process this test adopted: the skeleton and the servers; all must end
-    // well (the skeleton's code is the script's result).
+    // Starts the skeleton with `passos` as its script; every process must end well.
     void Executa(const std::string& passos) {
-        const fs::path roteiro = ambiente_->Folder() / "roteiro.txt";
-        kelvo::testing::WriteFile(roteiro, passos);
-        fs::remove(roteiro.string() + ".falha");
-        qputenv("KELVO_TEST_SCRIPT", QByteArray::fromStdString(roteiro.string()));
-        const bool iniciou = CQDAppInfo::GetInstance()->ExecutaPrograma("Esqueleto");
-        qunsetenv("KELVO_TEST_SCRIPT");
-        QVERIFY(iniciou);
-        CQDAppInfo::GetInstance()->Libera();
-        const std::vector<int> codigos = kelvo::testing::WaitForRemainingChildren();
-        QVERIFY(!codigos.empty());
-        const std::string falha = kelvo::testing::ReadFile(roteiro.string() + ".falha");
+        const std::string falha = kelvo::testing::ExecutaComRoteiro(*ambiente_, "Esqueleto", passos);
         QVERIFY2(falha.empty(), falha.c_str());
-        QVERIFY2(std::all_of(codigos.begin(), codigos.end(), [](int codigo) { return codigo == 0; }),
-                 "the skeleton or a server ended badly");
     }
 
 private slots:
@@ -116,21 +102,11 @@ private slots:
         const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_);
         QVERIFY2(falha.empty(), falha.c_str());
         // The launcher finds the skeleton in the module's folder.
-        QCOMPARE(ZTGravaStringRegistry(HKEY_LOCAL_MACHINE, (CZTString(ZT_CHAVE_SUITE) + ZTGetNomeModulo(ZT_MODULO_GED)).GetString(),
-                                       ZT_VALOR_PATH, (std::string(ESQUELETO_DIR) + "/").c_str()),
-                 DWORD{0});
+        QCOMPARE(kelvo::testing::RegistraPastaProgramas(ESQUELETO_DIR), DWORD{0});
 
         // This process opens DEMO through the company dialog, as a program the user started.
-        app_ = std::make_unique<CZTKelvoApp>();
-        app_->SetTitulo("Kelvo GED");
-        modelo_ = new SingleDocTemplate(0, "Teste", [] { return new CQDCommonDoc; }, [] { return new CZTKelvoMainFrame; },
-                                        [] { return new View; });
-        app_->AddDocTemplate(modelo_);
-        empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
-                                                AnsiFromUtf8(kelvo::setup::kDemoBranchName));
-        QVERIFY(modelo_->OpenDocumentFile(nullptr));
-        QCOMPARE(ClearDialogHooks(), 0);
-        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+        app_ = kelvo::testing::AbreDemoComoLancador();
+        QVERIFY(app_);
         GravaTipo("01", "Contratos");
         GravaTipo("02", "Notas fiscais");
         GravaTipo("03", "Correspond\xEAncia");
