@@ -77,11 +77,13 @@ void CTyporFormView::OnInitialUpdate() {
         edit->SetOptions(5, 0);
         edit->SetLimitText(kTamanhoCodigo);
     }
+    m_comboValidade.SubclassDlgItem(IDC_TIPO_VALIDADE, this);
     AdicionaValidadores();
 }
 
 void CTyporFormView::OnInicializaView() {
     CZTKelvoFormView::OnInicializaView();
+    m_comboValidade.QdInicializa();
     CQDAppInfo& appInfo = *CQDAppInfo::GetInstance();
     m_bEnviaEmail = appInfo.TemConexao() && platform::SUCCEEDED(appInfo.LePropriedades()) &&
                     appInfo.GetPropriedades()->bEnviarEmail != 0;
@@ -97,6 +99,7 @@ int CTyporFormView::GetTipoRegistro() const {
 void CTyporFormView::HabilitaPeloTipo() {
     const bool analitico = GetTipoRegistro() != 0;
     Habilita(IDC_VALOR_VALIDADE, analitico);
+    Habilita(IDC_TIPO_VALIDADE, analitico);
     Habilita(IDC_DIAS_EMAIL, analitico && m_bEnviaEmail);
 }
 
@@ -119,6 +122,7 @@ void CTyporFormView::OnMostraRegistro(CZTFCDados* registro) {
     if (armazenado) Habilita(IDC_CODIGO, false);
     Marca(IDC_GRUPO, TyporEhGrupo(*tipo) ? 1 : 0);
     Marca(IDC_ANALITICO, TyporEhGrupo(*tipo) ? 0 : 1);
+    m_comboValidade.SetTipoValidade((*tipo)->eValidade);
     PoeTexto(IDC_VALOR_VALIDADE, std::to_string((*tipo)->iValorValidade).c_str());
     PoeTexto(IDC_DIAS_EMAIL, std::to_string((*tipo)->iDiasEnviarEmail).c_str());
     HabilitaPeloTipo();
@@ -136,6 +140,7 @@ void CTyporFormView::OnLeRegistro(CZTFCDados* registro) {
     } else {
         (*tipo)->dwFlags &= ~std::uint32_t{0x1};
     }
+    (*tipo)->eValidade = m_comboValidade.GetTipoValidade();
     (*tipo)->iValorValidade = static_cast<std::uint8_t>(std::atol(Texto(IDC_VALOR_VALIDADE).GetString()));
     (*tipo)->iDiasEnviarEmail = static_cast<std::uint8_t>(std::atol(Texto(IDC_DIAS_EMAIL).GetString()));
 }

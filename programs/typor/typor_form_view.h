@@ -6,6 +6,7 @@
 
 #include "framework/form/zt_kelvo_form_view.h"
 #include "outside/editra/zt_edit_mascara.h"
+#include "outside/pendora/ui/qd_combo_tipo_validade.h"
 
 #include <string>
 
@@ -70,6 +71,7 @@ private:
 
     CZTEditMascara m_editCodigo;
     CZTEditMascara m_editNovoCodigo;
+    CQDComboTipoValidade m_comboValidade;
     // The module's property that turns the validity e-mail on.
     bool m_bEnviaEmail = false;
 };

@@ -82,7 +82,7 @@ DialogTemplate Formulario() {
     nome.textLimit = 50;
     DialogControl valor = Controle(ControlKind::Edit, IDC_VALOR_VALIDADE, "", {70, 60, 95, 72});
     valor.options = ES_NUMBER;
-    DialogControl dias = Controle(ControlKind::Edit, IDC_DIAS_EMAIL, "", {168, 60, 190, 72});
+    DialogControl dias = Controle(ControlKind::Edit, IDC_DIAS_EMAIL, "", {218, 60, 240, 72});
     dias.options = ES_NUMBER;
     DialogControl ok = Controle(ControlKind::PushButton, platform::IDOK, "OK", {340, 8, 390, 22});
     ok.defaultButton = true;
@@ -99,9 +99,10 @@ DialogTemplate Formulario() {
              nome,
              Rotulo("Validade:", {7, 62, 65, 70}),
              valor,
-             Rotulo("Enviar e-mail com", {105, 62, 165, 70}),
+             Controle(ControlKind::ComboBox, IDC_TIPO_VALIDADE, "", {98, 60, 150, 110}),
+             Rotulo("Enviar e-mail com", {158, 62, 215, 70}),
              dias,
-             Rotulo("dias antes da data de validade", {195, 62, 330, 70}),
+             Rotulo("dias antes da data de validade", {245, 62, 380, 70}),
              ok,
              Controle(ControlKind::PushButton, platform::IDCANCEL, "Cancelar", {340, 26, 390, 40})}};
 }

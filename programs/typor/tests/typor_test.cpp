@@ -585,6 +585,9 @@ private slots:
         SelecionaGrupo("02");
         Escolhe("02.01");
         Lista().GetGrid().SetCelulaAtual(1, 1);
+        String unidade;
+        Form().GetDlgItem(IDC_TIPO_VALIDADE)->GetWindowText(unidade);
+        QCOMPARE(std::string(unidade.GetString()), std::string("Anos"));
         // Panes as a user leaves them: the tree wide enough for its names, the list over the form.
         auto& frame = dynamic_cast<CMainFrame&>(*app_->m_pMainWnd);
         frame.GetSplitter(0)->SetColumnInfo(0, 300, 10);
