@@ -5,6 +5,7 @@
 #include "outside/pendora/qd_tip_doc.h"
 #include "outside/pendora/ui/qd_mensagem.h"
 #include "framework/application/zt_fc_acesso.h"
+#include "platform/com/task_allocator.h"
 #include "platform/interaction.h"
 #include "platform/ui/control/button.h"
 #include "platform/ui/control/edit.h"
@@ -17,7 +18,9 @@
 #include "programs/typor/typor_proposta.h"
 #include "programs/typor/typor_texto.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <cstring>
 #include <string>
 
@@ -36,6 +39,18 @@ template <std::size_t N>
 void Copia(char (&campo)[N], const platform::String& texto) {
     std::memset(campo, 0, N);
     std::strncpy(campo, texto.GetString(), N - 1);
+}
+
+// The type's users become `usuarios`, in the allocation the record owns.
+void GravaUsuarios(CQDTipDoc& tipo, const std::vector<std::uint16_t>& usuarios) {
+    platform::CoTaskMemFree(tipo->pUsuarios);
+    tipo->pUsuarios = nullptr;
+    tipo->nQtdUsuarios = 0;
+    if (usuarios.empty()) return;
+    tipo->pUsuarios = static_cast<std::uint16_t*>(platform::CoTaskMemAlloc(usuarios.size() * sizeof(std::uint16_t)));
+    if (!tipo->pUsuarios) return;
+    std::copy(usuarios.begin(), usuarios.end(), tipo->pUsuarios);
+    tipo->nQtdUsuarios = static_cast<std::uint32_t>(usuarios.size());
 }
 
 CQDTipDoc* TipoDe(CZTFCDados* registro) { return CZTFCDadosClasseTempl<CQDTipDoc>::GetDados(registro); }
@@ -78,12 +93,16 @@ void CTyporFormView::OnInitialUpdate() {
         edit->SetLimitText(kTamanhoCodigo);
     }
     m_comboValidade.SubclassDlgItem(IDC_TIPO_VALIDADE, this);
+    m_editUsuarios.SubclassDlgItem(IDC_USUARIOS, this);
+    m_editUsuarios.SetAcessoModuloObrigatorio(kModuloGed);
+    m_editUsuarios.SetStatic(IDC_NOMES_USUARIOS);
     AdicionaValidadores();
 }
 
 void CTyporFormView::OnInicializaView() {
     CZTKelvoFormView::OnInicializaView();
     m_comboValidade.QdInicializa();
+    if (const CZTKelvoAppInfo* info = ZTGetAppInfo()) m_editUsuarios.Inicializa(info->GetEmpresa().GetString(), info->GetFilial());
     CQDAppInfo& appInfo = *CQDAppInfo::GetInstance();
     m_bEnviaEmail = appInfo.TemConexao() && platform::SUCCEEDED(appInfo.LePropriedades()) &&
                     appInfo.GetPropriedades()->bEnviarEmail != 0;
@@ -105,6 +124,8 @@ void CTyporFormView::HabilitaPeloTipo() {
 
 void CTyporFormView::LimpaCampos() {
     CZTKelvoFormView::LimpaCampos();
+    m_editUsuarios.RemoveTodos();
+    m_editUsuarios.Atualiza();
     Marca(IDC_GRUPO, 1);
     Marca(IDC_ANALITICO, 0);
     HabilitaPeloTipo();
@@ -123,6 +144,9 @@ void CTyporFormView::OnMostraRegistro(CZTFCDados* registro) {
     Marca(IDC_GRUPO, TyporEhGrupo(*tipo) ? 1 : 0);
     Marca(IDC_ANALITICO, TyporEhGrupo(*tipo) ? 0 : 1);
     m_comboValidade.SetTipoValidade((*tipo)->eValidade);
+    m_editUsuarios.RemoveTodos();
+    for (std::uint32_t i = 0; (*tipo)->pUsuarios && i < (*tipo)->nQtdUsuarios; ++i) m_editUsuarios.AdicionaUsuario((*tipo)->pUsuarios[i]);
+    m_editUsuarios.Atualiza();
     PoeTexto(IDC_VALOR_VALIDADE, std::to_string((*tipo)->iValorValidade).c_str());
     PoeTexto(IDC_DIAS_EMAIL, std::to_string((*tipo)->iDiasEnviarEmail).c_str());
     HabilitaPeloTipo();
@@ -141,6 +165,7 @@ void CTyporFormView::OnLeRegistro(CZTFCDados* registro) {
         (*tipo)->dwFlags &= ~std::uint32_t{0x1};
     }
     (*tipo)->eValidade = m_comboValidade.GetTipoValidade();
+    GravaUsuarios(*tipo, GetTipoRegistro() == 0 ? std::vector<std::uint16_t>() : m_editUsuarios.GetUsuarios());
     (*tipo)->iValorValidade = static_cast<std::uint8_t>(std::atol(Texto(IDC_VALOR_VALIDADE).GetString()));
     (*tipo)->iDiasEnviarEmail = static_cast<std::uint8_t>(std::atol(Texto(IDC_DIAS_EMAIL).GetString()));
 }
@@ -230,7 +255,13 @@ platform::BOOL CTyporFormView::OnCommand(platform::WPARAM wParam, platform::LPAR
         Grava();
         return platform::TRUE;
     case IDC_GRUPO:
+        // A group has no users.
+        m_editUsuarios.RemoveTodos();
+        m_editUsuarios.Atualiza();
+        HabilitaPeloTipo();
+        break;
     case IDC_ANALITICO:
+        m_editUsuarios.Refresh();
         HabilitaPeloTipo();
         break;
     default:

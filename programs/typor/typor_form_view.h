@@ -6,6 +6,7 @@
 
 #include "framework/form/zt_kelvo_form_view.h"
 #include "outside/editra/zt_edit_mascara.h"
+#include "outside/editra/zt_multi_usuario_edit.h"
 #include "outside/pendora/ui/qd_combo_tipo_validade.h"
 
 #include <string>
@@ -15,6 +16,18 @@ class CTyporDoc;
 
 class CTyporFormView : public CZTKelvoFormView {
 public:
+    // The users allowed to see the type: none for a group.
+    class CMyMultiUsuarioEdit final : public CMultiUsuarioEdit {
+    public:
+        explicit CMyMultiUsuarioEdit(const CTyporFormView& form) : m_form(form) {}
+        [[nodiscard]] platform::BOOL IsHabilitado() const override {
+            return CMultiUsuarioEdit::IsHabilitado() && m_form.GetTipoRegistro() != 0 ? platform::TRUE : platform::FALSE;
+        }
+
+    private:
+        const CTyporFormView& m_form;
+    };
+
     CTyporFormView();
 
     void OnInitialUpdate() override;
@@ -72,6 +85,7 @@ private:
     CZTEditMascara m_editCodigo;
     CZTEditMascara m_editNovoCodigo;
     CQDComboTipoValidade m_comboValidade;
+    CMyMultiUsuarioEdit m_editUsuarios{*this};
     // The module's property that turns the validity e-mail on.
     bool m_bEnviaEmail = false;
 };

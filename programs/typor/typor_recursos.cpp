@@ -80,9 +80,9 @@ DialogTemplate Formulario() {
     grupo.group = true;
     DialogControl nome = Controle(ControlKind::Edit, IDC_NOME, "", {70, 42, 330, 54});
     nome.textLimit = 50;
-    DialogControl valor = Controle(ControlKind::Edit, IDC_VALOR_VALIDADE, "", {70, 60, 95, 72});
+    DialogControl valor = Controle(ControlKind::Edit, IDC_VALOR_VALIDADE, "", {70, 78, 95, 90});
     valor.options = ES_NUMBER;
-    DialogControl dias = Controle(ControlKind::Edit, IDC_DIAS_EMAIL, "", {218, 60, 240, 72});
+    DialogControl dias = Controle(ControlKind::Edit, IDC_DIAS_EMAIL, "", {218, 78, 240, 90});
     dias.options = ES_NUMBER;
     DialogControl ok = Controle(ControlKind::PushButton, platform::IDOK, "OK", {340, 8, 390, 22});
     ok.defaultButton = true;
@@ -97,12 +97,15 @@ DialogTemplate Formulario() {
              Controle(ControlKind::RadioButton, IDC_ANALITICO, "Anal\xEDtico", {250, 22, 300, 32}),
              Rotulo("Descri\xE7\xE3o/Nome:", {7, 44, 65, 52}),
              nome,
-             Rotulo("Validade:", {7, 62, 65, 70}),
+             Rotulo("Usu\xE1rios:", {7, 62, 65, 70}),
+             Controle(ControlKind::Edit, IDC_USUARIOS, "", {70, 60, 150, 72}),
+             Controle(ControlKind::Static, IDC_NOMES_USUARIOS, "", {155, 62, 390, 70}, false),
+             Rotulo("Validade:", {7, 80, 65, 88}),
              valor,
-             Controle(ControlKind::ComboBox, IDC_TIPO_VALIDADE, "", {98, 60, 150, 110}),
-             Rotulo("Enviar e-mail com", {158, 62, 215, 70}),
+             Controle(ControlKind::ComboBox, IDC_TIPO_VALIDADE, "", {98, 78, 150, 128}),
+             Rotulo("Enviar e-mail com", {158, 80, 215, 88}),
              dias,
-             Rotulo("dias antes da data de validade", {245, 62, 380, 70}),
+             Rotulo("dias antes da data de validade", {245, 80, 380, 88}),
              ok,
              Controle(ControlKind::PushButton, platform::IDCANCEL, "Cancelar", {340, 26, 390, 40})}};
 }

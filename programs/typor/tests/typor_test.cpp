@@ -14,6 +14,7 @@
 #include "outside/pendora/ui/qd_main_frame.h"
 #include "platform/tests/support/child_processes.h"
 #include "platform/tests/support/test_environment.h"
+#include "platform/com/task_allocator.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/box/next_dialog.h"
 #include "platform/ui/control/button.h"
@@ -554,6 +555,32 @@ private slots:
         QVERIFY(caixas.boxes.empty());
     }
 
+    // The form shows a type's users by name and a save keeps them; a group has none.
+    void theUsersOfATypeAreShownAndKept() {
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        CQDTipDoc tipo = LeTipo("02.01");
+        tipo->pUsuarios = static_cast<std::uint16_t*>(CoTaskMemAlloc(2 * sizeof(std::uint16_t)));
+        tipo->pUsuarios[0] = kelvo::setup::kDemoUser;
+        tipo->pUsuarios[1] = kUsuarioSemAlterar;
+        tipo->nQtdUsuarios = 2;
+        std::uint32_t posicao = tipo.GetPosicao();
+        QCOMPARE(Conexao().GravaTipDoc(&posicao, tipo), S_OK);
+        Documento().OnAtualizar();
+        Escolhe("02.01");
+        String nomes;
+        Form().GetDlgItem(IDC_NOMES_USUARIOS)->GetWindowText(nomes);
+        QVERIFY2(std::string(nomes.GetString()).find(kNomeSemAlterar) != std::string::npos, nomes.GetString());
+        Salva("", "NF-e de Mercadorias Nacionais", false);
+        const CQDTipDoc salvo = LeTipo("02.01");
+        QCOMPARE(salvo->nQtdUsuarios, std::uint32_t{2});
+        QCOMPARE(salvo->pUsuarios[1], kUsuarioSemAlterar);
+
+        Escolhe("02.01");
+        Salva("", "NF-e de Mercadorias Nacionais", true);
+        QCOMPARE(LeTipo("02.01")->nQtdUsuarios, std::uint32_t{0});
+    }
+
     // The amounts' edits take digits only when typed.
     void theAmountEditsTakeDigitsOnly() {
         AbreComTipos();
@@ -579,6 +606,10 @@ private slots:
         tipo->iValorValidade = 5;
         tipo->eValidade = QD_TIPDOC_VALIDADE_ANO;
         tipo->iDiasEnviarEmail = 30;
+        tipo->pUsuarios = static_cast<std::uint16_t*>(CoTaskMemAlloc(2 * sizeof(std::uint16_t)));
+        tipo->pUsuarios[0] = kelvo::setup::kDemoUser;
+        tipo->pUsuarios[1] = kUsuarioSemAlterar;
+        tipo->nQtdUsuarios = 2;
         std::uint32_t posicao = tipo.GetPosicao();
         QCOMPARE(Conexao().GravaTipDoc(&posicao, tipo), S_OK);
         Arvore().GetTreeCtrl().Expand(Arvore().BuscaCodigo("01"), TVE_EXPAND);
