@@ -113,6 +113,14 @@ void FixaRelogio(int dia, int mes, int ano) {
     QCOMPARE(ZTGravaStringRegistry(HKEY_LOCAL_MACHINE, ZT_CHAVE_RELOGIO_TESTE, ZT_VALOR_RELOGIO_TESTE, valor), DWORD{0});
 }
 
+// The type is for the demo's supervisor and the user without the change right.
+void DaUsuarios(CQDTipDoc& tipo) {
+    tipo->pUsuarios = static_cast<std::uint16_t*>(CoTaskMemAlloc(2 * sizeof(std::uint16_t)));
+    tipo->pUsuarios[0] = kelvo::setup::kDemoUser;
+    tipo->pUsuarios[1] = kUsuarioSemAlterar;
+    tipo->nQtdUsuarios = 2;
+}
+
 int Servidores() {
     const std::vector<int> codigos = kelvo::testing::WaitForRemainingChildren();
     for (const int codigo : codigos) {
@@ -560,10 +568,7 @@ private slots:
         AbreComTipos();
         if (QTest::currentTestFailed()) return;
         CQDTipDoc tipo = LeTipo("02.01");
-        tipo->pUsuarios = static_cast<std::uint16_t*>(CoTaskMemAlloc(2 * sizeof(std::uint16_t)));
-        tipo->pUsuarios[0] = kelvo::setup::kDemoUser;
-        tipo->pUsuarios[1] = kUsuarioSemAlterar;
-        tipo->nQtdUsuarios = 2;
+        DaUsuarios(tipo);
         std::uint32_t posicao = tipo.GetPosicao();
         QCOMPARE(Conexao().GravaTipDoc(&posicao, tipo), S_OK);
         Documento().OnAtualizar();
@@ -606,10 +611,7 @@ private slots:
         tipo->iValorValidade = 5;
         tipo->eValidade = QD_TIPDOC_VALIDADE_ANO;
         tipo->iDiasEnviarEmail = 30;
-        tipo->pUsuarios = static_cast<std::uint16_t*>(CoTaskMemAlloc(2 * sizeof(std::uint16_t)));
-        tipo->pUsuarios[0] = kelvo::setup::kDemoUser;
-        tipo->pUsuarios[1] = kUsuarioSemAlterar;
-        tipo->nQtdUsuarios = 2;
+        DaUsuarios(tipo);
         std::uint32_t posicao = tipo.GetPosicao();
         QCOMPARE(Conexao().GravaTipDoc(&posicao, tipo), S_OK);
         Arvore().GetTreeCtrl().Expand(Arvore().BuscaCodigo("01"), TVE_EXPAND);
