@@ -414,12 +414,21 @@ private slots:
         QCOMPARE(Arvore().GetTreeCtrl().GetSelectedItem(), novo);
         QCOMPARE(Arvore().GetTreeCtrl().GetNextSiblingItem(renomeado), novo);
         QCOMPARE(Arvore().GetTreeCtrl().GetNextSiblingItem(novo), Arvore().BuscaCodigo("01.04"));
-        // No hint 2 came: the list still shows group 01's level, and the form a new type.
+        // No hint 2 came for the new group 01.03: the list still shows group 01's level.
         QCOMPARE(std::string(Documento().GetCodigoSelecionado().GetString()), std::string("01"));
         QCOMPARE(Documento().GetTipoAtual()->GetPosicao(), std::uint32_t{0});
+
+        // A group given a new code moves in the tree, its old item gone.
+        Escolhe("05.02");
+        Salva("", "Comprovantes de Endere\xE7o", true, "05.04");
+        QVERIFY(!Arvore().BuscaCodigo("05.02"));
+        const HTREEITEM movido = Arvore().BuscaCodigo("05.04");
+        QVERIFY(movido);
+        QCOMPARE(Arvore().GetTreeCtrl().GetParentItem(movido), Arvore().BuscaCodigo("05"));
+        QCOMPARE(Arvore().GetTreeCtrl().GetItemData(movido), DWORD{LeTipo("05.04").GetPosicao()});
+        QCOMPARE(LeTipo("05.02").GetPosicao(), std::uint32_t{0});
         QVERIFY(caixas.boxes.empty());
     }
-
 
     // Each check before a save at its boundary, in the order they run: a failing one shows its
     // text once, writes nothing and leaves what was typed; the last case of each pair passes.
