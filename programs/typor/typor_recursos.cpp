@@ -30,7 +30,7 @@ MenuTemplate Menu() {
                                   MenuCommand(ID_VIEW_STATUS_BAR, "Barra de &Status"), MenuSeparator(),
                                   MenuCommand(ZTFC_ID_ATUALIZAR, "&Atualizar\tF5")}),
             MenuPopup("Aj&uda", {MenuCommand(ID_AJUDA, "&Ajuda do Kelvo"),
-                                 MenuCommand(ID_HELP_INDEX, "&Conte\xFAdo e \xCDndice"), MenuSeparator(),
+                                 MenuCommand(ID_HELP_INDEX, "&Conte\xFA" "do e \xCDndice"), MenuSeparator(),
                                  MenuCommand(ID_APP_ABOUT, "&Sobre Tipos de Documentos Digitais")})};
 }
 
@@ -137,7 +137,7 @@ void RegistraRecursos() {
         {ID_QD_VIEW_TOOLBAR, "Mostra ou esconde a barra de ferramentas\nBarra de Ferramentas"},
         {ID_VIEW_STATUS_BAR, "Mostra ou esconde a barra de status\nBarra de Status"},
         {ID_AJUDA, "Abre a ajuda do Kelvo\nAjuda"},
-        {ID_HELP_INDEX, "Abre o conte\xFAdo e o \xEDndice da ajuda\nConte\xFAdo"},
+        {ID_HELP_INDEX, "Abre o conte\xFA" "do e o \xEDndice da ajuda\nConte\xFA" "do"},
         {ID_APP_ABOUT, "Mostra a vers\xE3o do programa\nSobre"},
     };
     for (const auto& prompt : prompts) RegisterString(programa, prompt.id, prompt.texto);

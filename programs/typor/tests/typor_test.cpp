@@ -22,6 +22,7 @@
 #include "platform/ui/message/messages.h"
 #include "platform/ui/document/single_doc_template.h"
 #include "platform/ui/document/splitter_wnd.h"
+#include "platform/ui/resource/resources.h"
 #include "platform/ui/tests/support/recorded_window_boxes.h"
 #include "platform/ui/tests/support/screenshot.h"
 #include "programs/common/main_frame.h"
@@ -43,6 +44,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,6 +239,26 @@ private slots:
         app_.reset();
         QVERIFY(Servidores() >= 0);
         ambiente_.reset();
+    }
+
+    // The menu holds every command with its text, the toolbar its six buttons in order, and the
+    // accelerators the two the menu names.
+    void theResourcesCarryTheCommandsTexts() {
+        typor::RegistraRecursos();
+        const std::optional<MenuTemplate> menu = LoadMenuTemplate(IDR_MAINFRAME);
+        QVERIFY(menu);
+        std::map<UINT, std::string> textos;
+        for (const MenuItem& popup : *menu) {
+            for (const MenuItem& item : popup.items) textos[item.id] = Utf8FromAnsi(item.text.GetString());
+        }
+        const std::map<UINT, std::string> esperados{
+            {32771, "&Abrir Empresa..."}, {32772, "&Fechar Empresa"}, {32851, "Copiar Tipos de Documentos..."},
+            {32800, "&Imprimir...\tCtrl+P"}, {57665, "&Sair"}, {32773, "&Incluir"}, {32774, "&Alterar/Consultar"},
+            {32777, "&Excluir"}, {32776, "&Limpar"}, {32801, "Barra de &Ferramentas"}, {59393, "Barra de &Status"},
+            {32779, "&Atualizar\tF5"}, {57670, "&Ajuda do Kelvo"}, {57666, "&Conte\xC3\xBA""do e \xC3\x8D""ndice"},
+            {57664, "&Sobre Tipos de Documentos Digitais"}};
+        for (const auto& [id, texto] : esperados) QCOMPARE(textos[id], texto);
+        QCOMPARE(LoadToolBarTemplate(IDR_MAINFRAME), std::optional<ToolBarTemplate>({32773, 32774, 32777, 32776, 32779, 32851}));
     }
 
     // With the root selected the list holds every analytic type; group 01 lists only its
