@@ -17,6 +17,7 @@
 #include "platform/com/task_allocator.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/box/next_dialog.h"
+#include "platform/ui/command/cmd_ui.h"
 #include "platform/ui/control/button.h"
 #include "platform/ui/control/edit.h"
 #include "platform/ui/message/messages.h"
@@ -259,6 +260,49 @@ private slots:
             {57664, "&Sobre Tipos de Documentos Digitais"}};
         for (const auto& [id, texto] : esperados) QCOMPARE(textos[id], texto);
         QCOMPARE(LoadToolBarTemplate(IDR_MAINFRAME), std::optional<ToolBarTemplate>({32773, 32774, 32777, 32776, 32779, 32851}));
+    }
+
+    // Insert is checked for a new type and change for a stored one; delete needs a stored type
+    // and right 6, copy right 3 alone; the company commands stay off for a preselected company
+    // only; the rest of the range works while a company is open.
+    void theCommandsFollowTheRecordAndTheRights() {
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        struct Estado {
+            bool habilitado;
+            int marcado;
+        };
+        const auto estado = [this](UINT id) {
+            CmdUI ui(id);
+            ui.DoUpdate(Documento());
+            return Estado{ui.IsEnabled(), ui.GetCheck()};
+        };
+        Documento().AtualizaSelecao();
+        QCOMPARE(estado(ID_INCLUIR).marcado, 1);
+        QCOMPARE(estado(ID_ALTERAR).marcado, 0);
+        QVERIFY(!estado(ID_EXCLUIR).habilitado);
+        QVERIFY(estado(ID_COPIAR_TIPOS).habilitado);
+        QVERIFY(estado(ID_ABRIR_EMPRESA).habilitado);
+        QVERIFY(estado(ID_FECHAR_EMPRESA).habilitado);
+        QVERIFY(estado(32790).habilitado);
+        Escolhe("02.01");
+        QCOMPARE(estado(ID_INCLUIR).marcado, 0);
+        QCOMPARE(estado(ID_ALTERAR).marcado, 1);
+        QVERIFY(estado(ID_EXCLUIR).habilitado);
+
+        // The user without rights 4 and 6 may not delete; right 3 still copies.
+        EscolheNoProximoDialogoFilial(kNomeSemAlterar);
+        Documento().InicializaEmpresa();
+        QCOMPARE(ClearDialogHooks(), 0);
+        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+        Escolhe("02.01");
+        QVERIFY(!estado(ID_EXCLUIR).habilitado);
+        QVERIFY(estado(ID_COPIAR_TIPOS).habilitado);
+
+        Documento().FechaEmpresa();
+        QVERIFY(!estado(32790).habilitado);
+        QVERIFY(!estado(ID_FECHAR_EMPRESA).habilitado);
+        QVERIFY(estado(ID_ABRIR_EMPRESA).habilitado);
     }
 
     // With the root selected the list holds every analytic type; group 01 lists only its
