@@ -2,31 +2,9 @@
 
 #include "outside/pendora/qd_tipo_validade.h"
 
-namespace {
-
-constexpr QD_E_TIPDOC_VALIDADE kUnidades[] = {QD_TIPDOC_VALIDADE_DIA, QD_TIPDOC_VALIDADE_MES, QD_TIPDOC_VALIDADE_ANO};
-
-}  // namespace
-
-void CQDComboTipoValidade::QdInicializa() {
-    ResetContent();
-    for (const QD_E_TIPDOC_VALIDADE unidade : kUnidades) {
-        const int indice = AddString(QDGetDescricaoTipoValidade(unidade));
-        SetItemData(indice, static_cast<platform::DWORD_PTR>(unidade));
-    }
-}
-
-void CQDComboTipoValidade::SetTipoValidade(QD_E_TIPDOC_VALIDADE eValidade) {
-    for (int indice = 0; indice < GetCount(); ++indice) {
-        if (GetItemData(indice) == static_cast<platform::DWORD_PTR>(eValidade)) {
-            SetCurSel(indice);
-            return;
-        }
-    }
-    SetCurSel(-1);
-}
+void CQDComboTipoValidade::QdInicializa() { Preenche(QD_TIPDOC_VALIDADE_ANO + 1, QDGetDescricaoTipoValidade); }
 
 QD_E_TIPDOC_VALIDADE CQDComboTipoValidade::GetTipoValidade() const {
-    const int indice = GetCurSel();
-    return indice < 0 ? QD_TIPDOC_VALIDADE_DIA : static_cast<QD_E_TIPDOC_VALIDADE>(GetItemData(indice));
+    QD_E_TIPDOC_VALIDADE unidade = QD_TIPDOC_VALIDADE_DIA;
+    return GetValor(unidade) ? unidade : QD_TIPDOC_VALIDADE_DIA;
 }
