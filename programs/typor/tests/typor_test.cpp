@@ -661,6 +661,31 @@ private slots:
         QCOMPARE(LeTipo("02.01")->nQtdUsuarios, std::uint32_t{0});
     }
 
+    // With the module's validity e-mail off, the days' edit is disabled and its bound is not
+    // checked.
+    void withoutTheValidityEmailTheDaysAreNotChecked() {
+        kelvo::testing::RecordedWindowBoxes caixas;
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        const auto analitico = [this] {
+            Form().GetDlgItem(IDC_GRUPO)->SendMessage(BM_SETCHECK, 0, 0);
+            Form().GetDlgItem(IDC_ANALITICO)->SendMessage(BM_SETCHECK, 1, 0);
+            Form().SendMessage(WM_COMMAND, IDC_ANALITICO, 0);
+        };
+        LigaEmailDeValidade(false);
+        analitico();
+        QVERIFY(Form().GetDlgItem(IDC_VALOR_VALIDADE)->IsWindowEnabled());
+        QVERIFY(!Form().GetDlgItem(IDC_DIAS_EMAIL)->IsWindowEnabled());
+        Form().GetDlgItem(IDC_DIAS_EMAIL)->SetWindowText("251");
+        Salva("02.06", "Recibos", false);
+        QVERIFY(caixas.boxes.empty());
+        QVERIFY(LeTipo("02.06").GetPosicao() != 0);
+
+        LigaEmailDeValidade(true);
+        analitico();
+        QVERIFY(Form().GetDlgItem(IDC_DIAS_EMAIL)->IsWindowEnabled());
+    }
+
     // The amounts' edits take digits only when typed.
     void theAmountEditsTakeDigitsOnly() {
         AbreComTipos();
@@ -708,9 +733,9 @@ private slots:
 
 private:
     // The module's property that turns the validity e-mail on, set and read again by the form.
-    void LigaEmailDeValidade() {
+    void LigaEmailDeValidade(bool liga = true) {
         CQDPropriedades propriedades = CQDAppInfo::GetInstance()->GetPropriedades();
-        propriedades->bEnviarEmail = 1;
+        propriedades->bEnviarEmail = liga ? 1 : 0;
         QCOMPARE(Conexao().GravaPropriedades(propriedades), S_OK);
         Documento().OnAtualizar();
     }
