@@ -7,3 +7,7 @@
 // The process's name in Windows-1252, valid until the program ends; "" for a value outside the
 // enumeration (QD_PROCESSO_COUNT included).
 [[nodiscard]] const char* QDGetNomeProcesso(QD_E_PROCESSO eProc);
+
+// The name a list of processes shows: the same text as QDGetNomeProcesso, since nothing sets the
+// two apart.
+[[nodiscard]] inline const char* QDGetNomeProcessoEx(QD_E_PROCESSO eProc) { return QDGetNomeProcesso(eProc); }

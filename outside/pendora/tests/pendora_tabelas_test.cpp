@@ -1,5 +1,6 @@
 // The text tables: process names, field descriptions and validity units, at their edges and
 // as a whole.
+#include "outside/pendora/qd_campo_livre.h"
 #include "outside/pendora/qd_descricao_campo.h"
 #include "outside/pendora/qd_nome_processo.h"
 #include "outside/pendora/qd_tipo_validade.h"
@@ -103,3 +104,25 @@ TEST(QDGetDescricaoTipoValidade, UnitsAndEdges) {
 }
 
 }  // namespace
+
+// Ids 0 to 41 are the free fields, in blocks of six; each id's block starts at its first id, and
+// any other field stays as it is.
+TEST(QDCampoLivre, BlocksOfSixUpTo41) {
+    const struct {
+        int campo;
+        bool livre;
+        int primeiro;
+    } casos[] = {{0, true, 0},   {5, true, 0},   {6, true, 6},   {11, true, 6},   {17, true, 12}, {36, true, 36},
+                 {41, true, 36}, {42, false, 42}, {43, false, 43}, {-1, false, -1}, {QD_CAMPO_COUNT, false, QD_CAMPO_COUNT}};
+    for (const auto& caso : casos) {
+        const auto campo = static_cast<QD_E_CAMPO_DOC>(caso.campo);
+        EXPECT_EQ(QDEhCampoLivre(campo), caso.livre) << caso.campo;
+        EXPECT_EQ(static_cast<int>(QDAlteraCampoParaPrimeiroLivre(campo)), caso.primeiro) << caso.campo;
+    }
+}
+
+TEST(QDGetNomeProcessoEx, SameTextAsTheName) {
+    ParaCadaValor<QD_E_PROCESSO>(QD_PROCESSO_COUNT, [](QD_E_PROCESSO processo) {
+        EXPECT_STREQ(QDGetNomeProcessoEx(processo), QDGetNomeProcesso(processo));
+    });
+}

@@ -9,6 +9,8 @@ namespace platform::ui {
 constexpr UINT ES_MULTILINE = 0x0004;
 // Enter in a multi-line edit starts a new line instead of reaching the dialog.
 constexpr UINT ES_WANTRETURN = 0x1000;
+// A one-line edit whose typing takes the digits 0 to 9 only; text the program sets stays whole.
+constexpr UINT ES_NUMBER = 0x2000;
 
 // Combo boxes: exactly one of the three.
 constexpr UINT CBS_SIMPLE = 0x0001;

@@ -64,6 +64,7 @@ QTextDocument* DocumentOf(QWidget* editor) {
 BOOL Edit::Create(UINT style, const Rect& rect, Wnd* parent, UINT id, const char* text) {
     if (m_hWnd || !parent) return FALSE;
     QWidget* editor = (style & ES_MULTILINE) ? NewMultiLineEditor<QPlainTextEdit>(style, text) : NewLineEditor(text);
+    if ((style & ES_NUMBER) && !(style & ES_MULTILINE)) detail::TypingFilter::Of(editor)->SetDigitsOnly(true);
     style_ = style;
     return CreateOverEditor(editor, rect, parent, id);
 }

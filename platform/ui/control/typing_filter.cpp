@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace platform::ui::detail {
 
 namespace {
@@ -35,7 +37,9 @@ bool TypingFilter::eventFilter(QObject* watched, QEvent* event) {
     const QString typed = static_cast<QKeyEvent*>(event)->text();
     if (!IsTypedText(typed)) return false;
     const bool overLimit = limit_ > 0 && keptLength_() + typed.size() > limit_;
-    if (FitsCodePage(typed) && !overLimit) return false;
+    const bool notDigits =
+        digitsOnly_ && std::any_of(typed.begin(), typed.end(), [](QChar c) { return c < u'0' || c > u'9'; });
+    if (FitsCodePage(typed) && !overLimit && !notDigits) return false;
     QApplication::beep();
     return true;
 }

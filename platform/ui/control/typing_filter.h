@@ -1,6 +1,7 @@
 // What a user may type into an edit or an editable combo (internal): a character that
 // Windows-1252 cannot hold is refused, never stored as another, and so is typing beyond the text
-// limit. Text the program sets is not bound by the limit.
+// limit, and, in a digits-only edit, anything but a digit. Text the program sets is bound by
+// neither.
 #pragma once
 
 #include <QObject>
@@ -23,12 +24,15 @@ public:
     // The most characters typing may leave; 0: no limit.
     void SetLimit(int limit) { limit_ = limit; }
     [[nodiscard]] int Limit() const { return limit_; }
+    // Typing takes the digits 0 to 9 only.
+    void SetDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<int()> keptLength_;
     int limit_ = 0;
+    bool digitsOnly_ = false;
 };
 
 }  // namespace platform::ui::detail

@@ -13,7 +13,7 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr UINT kButton = 10, kEdit = 11, kOtherEdit = 12, kCombo = 13, kMultiLine = 14, kEditableCombo = 15;
+constexpr UINT kButton = 10, kEdit = 11, kOtherEdit = 12, kCombo = 13, kMultiLine = 14, kEditableCombo = 15, kNumber = 16;
 
 struct Notice {
     UINT id;
@@ -58,6 +58,7 @@ private slots:
         QVERIFY(edit_.Create(0, {10, 40, 190, 62}, parent_.get(), kEdit));
         QVERIFY(otherEdit_.Create(0, {10, 70, 190, 92}, parent_.get(), kOtherEdit));
         QVERIFY(multiLine_.Create(ES_MULTILINE, {10, 100, 190, 160}, parent_.get(), kMultiLine));
+        QVERIFY(number_.Create(ES_NUMBER, {10, 170, 190, 192}, parent_.get(), kNumber));
         QVERIFY(combo_.Create(CBS_DROPDOWNLIST, {200, 10, 390, 200}, parent_.get(), kCombo));
         QVERIFY(editableCombo_.Create(CBS_DROPDOWN, {200, 40, 390, 200}, parent_.get(), kEditableCombo));
         combo_.AddString("Um");
@@ -157,7 +158,7 @@ private slots:
     }
 
     // A typed character Windows-1252 cannot hold is refused, never stored as '?'; typing stops at
-    // the text limit.
+    // the text limit; a digits-only edit takes digits alone.
     void typingKeepsToTheCodePageAndTheLimit_data() {
         QTest::addColumn<UINT>("id");
         QTest::addColumn<int>("limit");
@@ -169,6 +170,7 @@ private slots:
         QTest::newRow("editable combo") << kEditableCombo << 0 << outside << QByteArray("a\x80" "b");
         QTest::newRow("edit's limit") << kEdit << 3 << QString("abcd") << QByteArray("abc");
         QTest::newRow("combo's limit") << kEditableCombo << 2 << QString("abc") << QByteArray("ab");
+        QTest::newRow("digits only") << kNumber << 0 << QString("-5a3 1,0") << QByteArray("5310");
     }
     void typingKeepsToTheCodePageAndTheLimit() {
         QFETCH(UINT, id);
@@ -192,6 +194,9 @@ private slots:
         String text;
         edit_.GetWindowText(text);
         QCOMPARE(text, String("abcdef"));
+        number_.SetWindowText("-5");
+        number_.GetWindowText(text);
+        QCOMPARE(text, String("-5"));
         multiLine_.SetWindowText("um\r\ndois");
         multiLine_.GetWindowText(text);
         QCOMPARE(text, String("um\r\ndois"));
@@ -203,6 +208,7 @@ private:
     Edit edit_;
     Edit otherEdit_;
     Edit multiLine_;
+    Edit number_;
     ComboBox combo_;
     ComboBox editableCombo_;
 };

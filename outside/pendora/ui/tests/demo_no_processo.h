@@ -9,6 +9,7 @@
 #include "outside/pendora/qd_app_info.h"
 #include "outside/pendora/ui/qd_common_doc.h"
 #include "outside/pendora/ui/tests/executa_com_roteiro.h"
+#include "outside/pendora/ui/tests/programa_com_roteiro.h"
 #include "platform/tests/support/child_processes.h"
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
@@ -27,20 +28,11 @@
 
 namespace pendora_testing {
 
-// Opens DEMO in this process through the company dialog: a suite application titled "Kelvo GED"
-// with one plain document, so that the process holds a session and the program's connection.
+// Opens DEMO in this process through the company dialog, as the launching program does
+// (AbreDemoComoLancador), so that the process holds a session and the program's connection.
 inline void AbreDemoNoProcesso(std::unique_ptr<CZTKelvoApp>& app) {
-    using namespace platform::ui;
-    app = std::make_unique<CZTKelvoApp>();
-    app->SetTitulo("Kelvo GED");
-    auto* modelo = new SingleDocTemplate(0, "Teste", [] { return new CQDCommonDoc; }, [] { return new CZTKelvoMainFrame; },
-                                         [] { return new View; });
-    app->AddDocTemplate(modelo);
-    empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
-                                            platform::AnsiFromUtf8(kelvo::setup::kDemoBranchName));
-    QVERIFY(modelo->OpenDocumentFile(nullptr));
-    QCOMPARE(ClearDialogHooks(), 0);
-    QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+    app = kelvo::testing::AbreDemoComoLancador();
+    QVERIFY(app);
 }
 
 // Closes what AbreDemoNoProcesso opened, then waits for the servers to end.
