@@ -661,6 +661,37 @@ private slots:
         QCOMPARE(LeTipo("02.01")->nQtdUsuarios, std::uint32_t{0});
     }
 
+    // The form edits no processes or search fields yet: a type chosen in the list and saved
+    // from the form must keep the ones stored (the record source reads every list).
+    void aSaveFromTheFormKeepsTheStoredProcessesAndFields() {
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        CQDTipDoc tipo = LeTipo("02.01");
+        tipo->pProcessos = static_cast<QD_E_PROCESSO*>(CoTaskMemAlloc(sizeof(QD_E_PROCESSO)));
+        tipo->pProcessos[0] = static_cast<QD_E_PROCESSO>(3);
+        tipo->nQtdProcessos = 1;
+        tipo->pCampos = static_cast<QD_TIPDOC_CAMPO_PS*>(CoTaskMemAlloc(sizeof(QD_TIPDOC_CAMPO_PS)));
+        std::memset(tipo->pCampos, 0, sizeof(QD_TIPDOC_CAMPO_PS));
+        tipo->pCampos[0].id = QD_CAMPO_LIVRE_TEXTO_0;
+        std::strncpy(tipo->pCampos[0].szNome, "CPF/CNPJ do cliente", sizeof tipo->pCampos[0].szNome - 1);
+        tipo->nQtdCampos = 1;
+        std::uint32_t posicao = tipo.GetPosicao();
+        QCOMPARE(Conexao().GravaTipDoc(&posicao, tipo), S_OK);
+        Documento().OnAtualizar();
+        SelecionaGrupo("02");
+        QVERIFY(Lista().GetGrid().SelecionaLinhaComoUsuario(1));
+        QTRY_COMPARE(Documento().GetTipoAtual()->GetPosicao(), posicao);
+
+        Salva("", "NF-e de Mercadorias Nacionais", false);
+        CQDTipDoc salvo;
+        QCOMPARE(Conexao().LeTipDocEx(1, &posicao, &salvo, 0), S_OK);
+        QCOMPARE(std::string(salvo->szNome), std::string("NF-e de Mercadorias Nacionais"));
+        QCOMPARE(salvo->nQtdProcessos, std::uint32_t{1});
+        QCOMPARE(static_cast<int>(salvo->pProcessos[0]), 3);
+        QCOMPARE(salvo->nQtdCampos, std::uint32_t{1});
+        QCOMPARE(std::string(salvo->pCampos[0].szNome), std::string("CPF/CNPJ do cliente"));
+    }
+
     // With the module's validity e-mail off, the days' edit is disabled and its bound is not
     // checked.
     void withoutTheValidityEmailTheDaysAreNotChecked() {
