@@ -6,6 +6,7 @@
 #include "framework/frame/zt_kelvo_main_frame.h"
 #include "outside/empral/tests/escolha_janela_roteiro.h"
 #include "outside/pendora/qd_app_info.h"
+#include "outside/pendora/ui/tests/demo_no_processo.h"
 #include "outside/pendora/ui/tests/executa_com_roteiro.h"
 #include "outside/pendora/qd_array_ponteiros.h"
 #include "outside/pendora/ui/qd_common_doc.h"
@@ -94,19 +95,9 @@ private slots:
         ambiente_ = std::make_unique<kelvo::testing::TestEnvironment>();
         const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_);
         QVERIFY2(falha.empty(), falha.c_str());
-        QCOMPARE(ZTGravaStringRegistry(HKEY_LOCAL_MACHINE, (CZTString(ZT_CHAVE_SUITE) + ZTGetNomeModulo(ZT_MODULO_GED)).GetString(),
-                                       ZT_VALOR_PATH, (std::string(LOCAN_DIR) + "/").c_str()),
-                 DWORD{0});
-        app_ = std::make_unique<CZTKelvoApp>();
-        app_->SetTitulo("Kelvo GED");
-        auto* modelo = new SingleDocTemplate(0, "Teste", [] { return new CQDCommonDoc; }, [] { return new CZTKelvoMainFrame; },
-                                             [] { return new View; });
-        app_->AddDocTemplate(modelo);
-        empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
-                                                AnsiFromUtf8(kelvo::setup::kDemoBranchName));
-        QVERIFY(modelo->OpenDocumentFile(nullptr));
-        QCOMPARE(ClearDialogHooks(), 0);
-        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+        QCOMPARE(kelvo::testing::RegistraPastaProgramas(LOCAN_DIR), DWORD{0});
+        pendora_testing::AbreDemoNoProcesso(app_);
+        if (QTest::currentTestFailed()) return;
         Grava("1", "Arquivo Central", true);
         Grava("1.001", "Arquivo Central \x96 Sala 2", true);
         Grava("1.001.001", "Estante 3 \x96 Contratos de Clientes", false);
@@ -116,10 +107,7 @@ private slots:
     }
 
     void cleanupTestCase() {
-        if (app_ && app_->m_pMainWnd) app_->m_pMainWnd->SendMessage(WM_CLOSE);
-        CQDAppInfo::GetInstance()->Libera();
-        app_.reset();
-        QVERIFY(kelvo::testing::WaitForRemainingChildren().size() < 100);
+        pendora_testing::FechaDemoNoProcesso(app_);
         ambiente_.reset();
     }
 

@@ -10,7 +10,7 @@
 #include "outside/empral/tests/escolha_janela_roteiro.h"
 #include "outside/pendora/qd_app_info.h"
 #include "outside/pendora/ui/qd_common_doc.h"
-#include "outside/pendora/ui/tests/programa_com_roteiro.h"
+#include "outside/pendora/ui/tests/demo_no_processo.h"
 #include "platform/tests/support/child_processes.h"
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
@@ -71,8 +71,8 @@ private slots:
         QVERIFY2(falha.empty(), falha.c_str());
         QCOMPARE(kelvo::testing::RegistraPastaProgramas(TYPOR_DIR), DWORD{0});
         // This process opens DEMO through the company dialog, as a program the user started.
-        app_ = kelvo::testing::AbreDemoComoLancador();
-        QVERIFY(app_);
+        pendora_testing::AbreDemoNoProcesso(app_);
+        if (QTest::currentTestFailed()) return;
         GravaTipo("01", "Contratos", true);
         GravaTipo("01.01", "Contratos de Presta\xE7\xE3o de Servi\xE7os", false);
         GravaTipo("02", "Notas Fiscais de Entrada", true);
@@ -80,10 +80,7 @@ private slots:
     }
 
     void cleanupTestCase() {
-        if (app_ && app_->m_pMainWnd) app_->m_pMainWnd->SendMessage(WM_CLOSE);
-        CQDAppInfo::GetInstance()->Libera();
-        app_.reset();
-        QVERIFY(kelvo::testing::WaitForRemainingChildren().size() < 100);
+        pendora_testing::FechaDemoNoProcesso(app_);
         ambiente_.reset();
     }
 
