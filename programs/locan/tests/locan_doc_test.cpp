@@ -5,6 +5,7 @@
 #include "framework/data/zt_fc_dados.h"
 #include "outside/empral/tests/escolha_janela_roteiro.h"
 #include "outside/pendora/qd_app_info.h"
+#include "programs/common/tests/relogio_fixo.h"
 #include "outside/pendora/qd_array_ponteiros.h"
 #include "platform/tests/support/child_processes.h"
 #include "platform/tests/support/test_environment.h"
@@ -83,13 +84,7 @@ std::pair<bool, int> Estado(CLocanDoc& documento, UINT id) {
 // of the run; 2026 without it).
 void FixaRelogio() {
     const char* ano = std::getenv("LOCAN_ANO_RELOGIO");
-    const std::time_t agora = std::time(nullptr);
-    std::tm real{};
-    localtime_r(&agora, &real);
-    char valor[128];
-    std::snprintf(valor, sizeof valor, "1;15/3/%d;10:0:0:0;%d/%d/%d;%d:%d:%d:0", ano ? std::atoi(ano) : 2026, real.tm_mday,
-                  real.tm_mon + 1, real.tm_year + 1900, real.tm_hour, real.tm_min, real.tm_sec);
-    QCOMPARE(ZTGravaStringRegistry(HKEY_LOCAL_MACHINE, ZT_CHAVE_RELOGIO_TESTE, ZT_VALOR_RELOGIO_TESTE, valor), DWORD{0});
+    QCOMPARE(kelvo::testing::FixaRelogioNoDia(15, 3, ano ? std::atoi(ano) : 2026, 10), DWORD{0});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "outside/kelvo-admin/admin_verbos.h"
 #include "outside/empral/tests/escolha_janela_roteiro.h"
 #include "outside/pendora/qd_app_info.h"
+#include "programs/common/tests/relogio_fixo.h"
 #include "platform/tests/support/child_processes.h"
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
@@ -70,13 +71,7 @@ constexpr char kFalso[] =
 
 // Makes every program of the test's store believe that it is `dia`/`mes`/`ano`, 9:00.
 void FixaRelogio(int dia, int mes, int ano) {
-    const std::time_t agora = std::time(nullptr);
-    std::tm real{};
-    localtime_r(&agora, &real);
-    char valor[96];
-    std::snprintf(valor, sizeof valor, "1;%d/%d/%d;9:0:0:0;%d/%d/%d;%d:%d:%d:0", dia, mes, ano, real.tm_mday, real.tm_mon + 1,
-                  real.tm_year + 1900, real.tm_hour, real.tm_min, real.tm_sec);
-    QCOMPARE(ZTGravaStringRegistry(HKEY_LOCAL_MACHINE, ZT_CHAVE_RELOGIO_TESTE, ZT_VALOR_RELOGIO_TESTE, valor), DWORD{0});
+    QCOMPARE(kelvo::testing::FixaRelogioNoDia(dia, mes, ano), DWORD{0});
 }
 
 std::string Texto(platform::BSTR bs) { return AnsiFromBstr(bs).str(); }

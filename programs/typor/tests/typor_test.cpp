@@ -9,6 +9,7 @@
 #include "outside/conexo/conexo_direitos.h"
 #include "outside/empral/tests/escolha_janela_roteiro.h"
 #include "outside/pendora/qd_app_info.h"
+#include "programs/common/tests/relogio_fixo.h"
 #include "outside/pendora/qd_array_ponteiros.h"
 #include "outside/pendora/qd_doc.h"
 #include "outside/pendora/ui/qd_main_frame.h"
@@ -107,13 +108,7 @@ std::uint32_t GravaTipo(const char* codigo, const char* nome, bool grupo) {
 // Pins the test clock at 9:00 of `dia`/`mes`/`ano`, from now on (this process and the servers it
 // starts read the same store).
 void FixaRelogio(int dia, int mes, int ano) {
-    const std::time_t agora = std::time(nullptr);
-    std::tm real{};
-    localtime_r(&agora, &real);
-    char valor[128];
-    std::snprintf(valor, sizeof valor, "1;%d/%d/%d;9:0:0:0;%d/%d/%d;%d:%d:%d:0", dia, mes, ano, real.tm_mday, real.tm_mon + 1,
-                  real.tm_year + 1900, real.tm_hour, real.tm_min, real.tm_sec);
-    QCOMPARE(ZTGravaStringRegistry(HKEY_LOCAL_MACHINE, ZT_CHAVE_RELOGIO_TESTE, ZT_VALOR_RELOGIO_TESTE, valor), DWORD{0});
+    QCOMPARE(kelvo::testing::FixaRelogioNoDia(dia, mes, ano), DWORD{0});
 }
 
 // The type is for the demo's supervisor and the user without the change right.
