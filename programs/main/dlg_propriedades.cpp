@@ -1,6 +1,7 @@
 #include "programs/main/dlg_propriedades.h"
 
 #include "framework/status/zt_wait_cursor.h"
+#include "outside/mailora/zt_smtp_config_dlg.h"
 #include "outside/pendora/qd_app_info.h"
 #include "outside/pendora/ui/qd_mensagem.h"
 #include "platform/com/bstr.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/control/button.h"
 #include "platform/ui/dialog/data_exchange.h"
 #include "programs/main/dlg_propriedades_ids.h"
+#include "util/system/zt_troca_recurso.h"
 
 #include <cctype>
 #include <cstdio>
@@ -46,6 +48,7 @@ std::uint64_t QDNumeroDoTexto(const char* texto) {
 CDlgPropriedades::CDlgPropriedades(platform::ui::Wnd* pParent) : CQDDialog(IDD_PROPRIEDADES, pParent) {
     MapCommand(IDC_PROP_ALERTA_EMAIL, [this] { OnPropriedadesAlertaEmail(); });
     MapCommand(IDC_PROP_CRIPTOGRAFIA, [this] { OnCriptografia(); });
+    MapCommand(IDC_PROP_SMTP, [this] { OnConfiguracoesSmtp(); });
 }
 
 void CDlgPropriedades::DoDataExchange(platform::ui::DataExchange* pDX) {
@@ -142,4 +145,15 @@ void CDlgPropriedades::OnCriptografia() {
     if (m_bAvisouCriptografia) return;
     m_bAvisouCriptografia = true;
     QDMensagem(this, kMsgCriptografia, platform::MB_ICONEXCLAMATION | platform::MB_OK);
+}
+
+void CDlgPropriedades::OnConfiguracoesSmtp() {
+    // The SMTP dialog's template is Mailora's: its module is the resource module while it runs.
+    CZTTrocaRecurso troca("Mailora.dll");
+    {
+        CZTSmtpConfigDlg dialogo(nullptr, platform::TRUE);
+        dialogo.SetModuloHelp("QD");
+        (void)dialogo.DoModal();
+    }
+    troca.Restaura();
 }

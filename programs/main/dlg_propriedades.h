@@ -7,7 +7,8 @@
 // with the focus on it: a 16-bit field would store another port. A save the server refuses
 // (the connection shows it) leaves the dialog open with what was typed. Without right (21,1) OK
 // is disabled; only a supervisor switches encryption, and the first click on it warns once per
-// opening that OK converts every stored document file. User-interface thread.
+// opening that OK converts every stored document file. Button 1043 opens Mailora's SMTP settings
+// dialog. User-interface thread.
 #pragma once
 
 #include "outside/editra/zt_arquivo_edit.h"
@@ -34,6 +35,8 @@ private:
     bool LeControles();
     void OnPropriedadesAlertaEmail();
     void OnCriptografia();
+    // Mailora's SMTP settings, which it stores itself.
+    void OnConfiguracoesSmtp();
 
     CZTArquivoEdit m_modeloEmail;
     CQDPropriedades m_propriedades;

@@ -2,11 +2,14 @@
 // without the save right or without supervision may do, the encryption warning once per
 // opening, the lenient numbers and the refused port, the e-mail fields that keep their texts
 // while disabled, the web-path option as one bit among the server's marks, and a refused save
-// that keeps the dialog open with what was typed.
+// that keeps the dialog open with what was typed; button 1043 opens Mailora's SMTP dialog.
 #include "outside/kelvo-admin/admin_verbos.h"
+#include "outside/mailora/mailora_ids.h"
+#include "outside/mailora/zt_smtp_config_dlg.h"
 #include "outside/pendora/qd_app_info.h"
 #include "outside/pendora/qd_copia_registro.h"
 #include "platform/com/bstr.h"
+#include "platform/system/resource_module.h"
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/box/next_dialog.h"
@@ -267,6 +270,45 @@ private slots:
         QCOMPARE(caixas.boxes.size(), std::size_t{1});
         QCOMPARE(AnsiFromBstr(CQDAppInfo::GetInstance()->GetPropriedades().GetPS().bsEmailPara).str(),
                  std::string("maria.oliveira@andradeferragens.com.br"));
+    }
+
+    // 1043 shows Mailora's SMTP dialog from Mailora's resources, for the module "QD"; what it
+    // confirms is Mailora's to store, and the program's resources are current again afterwards.
+    void theSmtpButtonOpensMailorasDialogAndRestoresTheResources() {
+        const HMODULE programa = GetModuleHandle(nullptr);
+        const HMODULE mailora = GetModuleHandle("Mailora.dll");
+        QVERIFY(mailora != nullptr && mailora != programa);
+        int abertos = 0;
+        const auto passosSmtp = [&](Dialog& smtp) {
+            ++abertos;
+            QCOMPARE(ResourceModule(), mailora);
+            const auto* dialogo = dynamic_cast<const CZTSmtpConfigDlg*>(&smtp);
+            QVERIFY(dialogo);
+            QCOMPARE(dialogo->GetModuloHelp().str(), std::string("QD"));
+            smtp.SetDlgItemText(IDC_SMTP_SERVIDOR, "smtp.andradeferragens.com.br");
+            smtp.SetDlgItemText(IDC_SMTP_PORTA, "587");
+            smtp.SetDlgItemText(IDC_SMTP_REMETENTE, "documentos@andradeferragens.com.br");
+            smtp.SetDlgItemText(IDC_SMTP_USUARIO, "maria.oliveira");
+            QVERIFY(kelvo::testing::SaveScreenshot(*smtp.GetWidget(), "qd", "smtp", smtp.GetWidget()->size()));
+            Clica(smtp, IDOK);
+        };
+        kelvo::testing::RecordedWindowBoxes caixas;
+        Abre(kMaria, [&](Dialog& dialogo) {
+            OnNextDialog(IDD_ZT_SMTP_CONFIG, [&](Wnd& mostrado) {
+                auto& smtp = static_cast<Dialog&>(mostrado);
+                passosSmtp(smtp);
+                if (smtp.IsWindowVisible()) smtp.EndDialog(IDCANCEL);
+            });
+            Clica(dialogo, IDC_PROP_SMTP);
+            QCOMPARE(ResourceModule(), programa);
+            QVERIFY(dialogo.IsWindowVisible());
+            Clica(dialogo, IDCANCEL);
+        });
+        QCOMPARE(abertos, 1);
+        QVERIFY(caixas.boxes.empty());
+        QCOMPARE(ZTLeSmtpConfig().servidor.str(), std::string("smtp.andradeferragens.com.br"));
+        QCOMPARE(ZTLeSmtpConfig().porta, DWORD{587});
+        QVERIFY(gravadas_.empty());
     }
 };
 
