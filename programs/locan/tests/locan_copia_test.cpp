@@ -24,8 +24,13 @@
 #include "server/idl/tests/support/recording_server.h"
 #include "server/tests/vaultis_demo_preparo.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -74,6 +79,29 @@ std::vector<std::string> Locais(CConexaoGedSrv& conexao) {
                          std::to_string(local->nQtdTipDocs));
     }
     return textos;
+}
+
+// The dialog's picture with its combo's list open over it: the list is a window of its own,
+// which a picture of the dialog alone leaves out.
+void SalvaComListaAberta(QWidget& dialogo) {
+    auto* combo = dialogo.findChild<QComboBox*>();
+    QVERIFY(combo);
+    combo->showPopup();
+    QWidget* lista = combo->view()->window();
+    const QPixmap fundo = dialogo.grab();
+    const QPixmap aberta = lista->grab();
+    const QPoint onde = dialogo.mapFromGlobal(lista->mapToGlobal(QPoint(0, 0)));
+    // A margin below the list, so that its frame shows whole.
+    QPixmap quadro(fundo.width(), std::max(fundo.height(), onde.y() + aberta.height() + 8));
+    quadro.fill(dialogo.palette().color(QPalette::Window));
+    QPainter pintor(&quadro);
+    pintor.drawPixmap(0, 0, fundo);
+    pintor.drawPixmap(onde, aberta);
+    pintor.end();
+    combo->hidePopup();
+    QLabel imagem;
+    imagem.setPixmap(quadro);
+    QVERIFY(kelvo::testing::SaveScreenshot(imagem, "locan", "copy", quadro.size()));
 }
 
 std::vector<std::string> Textos(const kelvo::testing::RecordedBoxes& caixas) {
@@ -148,7 +176,7 @@ private slots:
                 listadas.emplace_back(texto.GetString());
             }
             combo->SetWindowText(kSegunda);
-            QVERIFY(kelvo::testing::SaveScreenshot(*dialogo.GetWidget(), "locan", "copy", dialogo.GetWidget()->size()));
+            SalvaComListaAberta(*dialogo.GetWidget());
             combo->SetWindowText(kelvo::setup::kDemoCompany);
             dialogo.SendMessage(WM_COMMAND, IDOK);
             combo->SetWindowText("");
