@@ -2,7 +2,8 @@
 // and the real list of company databases (kelvo-modulos): the dialog lists the databases and
 // refuses the open company and an empty choice; a copy into a company with any location is
 // refused before writing; a copy into an empty one stores every location in order, without
-// accepted types; a store failing halfway shows the error once and keeps what was stored.
+// accepted types; a store failing halfway shows the error once and keeps what was stored; an
+// empty source is refused.
 #include "framework/application/zt_fc_acesso.h"
 #include "outside/empral/tests/escolha_janela_roteiro.h"
 #include "outside/kelvo-admin/admin_verbos.h"
@@ -151,6 +152,8 @@ private slots:
             std::strncpy(local->szCodigo, codigo, sizeof local->szCodigo - 1);
             std::strncpy(local->szDescricao, descricao, sizeof local->szDescricao - 1);
             local->dwFlags = titulo ? 1 : 0;
+            // Accepted types are positions of the source's own register: the copy leaves them out.
+            if (!titulo) local.SetTiposDocs({1, 2});
             std::uint32_t posicao = 0;
             QCOMPARE(Conexao().GravaLocArq(&posicao, local), S_OK);
         }
@@ -219,6 +222,20 @@ private slots:
         QCOMPARE(Locais(real).size(), std::size_t{2});
     }
 
+    // A source without locations is refused with its box, before the destination is looked at.
+    void anEmptySourceIsRefused() {
+        kelvo::testing::RecordedWindowBoxes caixas;
+        CSilentConexaoGedSrv origem;
+        CSilentConexaoGedSrv destino;
+        Abre(origem, kTerceira);
+        Abre(destino, kSegunda);
+        const std::vector<std::string> antes = Locais(destino);
+        documento_->CopiaLocais(origem, destino);
+        QCOMPARE(Textos(caixas),
+                 std::vector<std::string>{"A base de dados selecionada n\xE3o possui locais de arquivamento cadastrados."});
+        QCOMPARE(Locais(destino), antes);
+    }
+
     // Into an empty company every location is stored in order, with its kind and description.
     void aCopyIntoAnEmptyCompanySucceeds() {
         kelvo::testing::RecordedWindowBoxes caixas;
@@ -228,8 +245,10 @@ private slots:
         Abre(destino, kTerceira);
         documento_->CopiaLocais(origem, destino);
         QCOMPARE(Textos(caixas), std::vector<std::string>{"A c\xF3pia foi realizada com sucesso."});
-        QCOMPARE(Locais(destino), Locais(origem));
-        QCOMPARE(Locais(destino).size(), std::size_t{4});
+        QCOMPARE(Locais(origem).back(), std::string("1.001.002 Estante 4 \x96 Folha de Pagamento A 2"));
+        QCOMPARE(Locais(destino), (std::vector<std::string>{"1 Arquivo Central T 0", "1.001 Arquivo Central \x96 Sala 2 T 0",
+                                                            "1.001.001 Estante 3 \x96 Contratos de Clientes A 0",
+                                                            "1.001.002 Estante 4 \x96 Folha de Pagamento A 0"}));
     }
 
     // The command itself, choosing a source into the open company that holds locations: refused
