@@ -13,6 +13,7 @@
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/box/next_dialog.h"
+#include "platform/ui/command/cmd_ui.h"
 #include "platform/ui/control/combo_box.h"
 #include "platform/ui/tests/support/recorded_window_boxes.h"
 #include "platform/ui/tests/support/screenshot.h"
@@ -165,8 +166,11 @@ private slots:
     }
 
     // The dialog lists the three databases in code order; OK refuses the open company and an
-    // empty choice, the dialog staying open; the command is enabled.
+    // empty choice, the dialog staying open; the command is enabled with the company open.
     void theDialogListsTheDatabasesAndRefusesTheOpenCompanyAndNone() {
+        CmdUI estado(ID_COPIAR);
+        estado.DoUpdate(*documento_);
+        QVERIFY(estado.IsEnabled());
         kelvo::testing::RecordedWindowBoxes caixas;
         std::vector<std::string> listadas;
         bool abertoAposRecusas = false;
