@@ -166,7 +166,8 @@ private slots:
     }
 
     // The dialog lists the three databases in code order; OK refuses the open company and an
-    // empty choice, the dialog staying open; the command is enabled with the company open.
+    // empty choice, the dialog staying open, and answers context help; the command is enabled
+    // with the company open.
     void theDialogListsTheDatabasesAndRefusesTheOpenCompanyAndNone() {
         CmdUI estado(ID_COPIAR);
         estado.DoUpdate(*documento_);
@@ -174,6 +175,7 @@ private slots:
         kelvo::testing::RecordedWindowBoxes caixas;
         std::vector<std::string> listadas;
         bool abertoAposRecusas = false;
+        bool ajudaTratada = false;
         OnNextDialog(IDD_COPIAR, [&](Wnd& dialogo) {
             auto* combo = dynamic_cast<ComboBox*>(dialogo.GetDlgItem(IDC_BASE_ORIGEM));
             if (!combo) return;
@@ -189,11 +191,15 @@ private slots:
             combo->SetWindowText("");
             dialogo.SendMessage(WM_COMMAND, IDOK);
             abertoAposRecusas = dialogo.IsWindowVisible() != FALSE;
+            // Context help is the dialog's own, whatever topic the help file has.
+            HELPINFO ajuda{};
+            ajudaTratada = dialogo.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&ajuda)) == TRUE;
             dialogo.SendMessage(WM_COMMAND, IDCANCEL);
         });
         app_->m_pMainWnd->SendMessage(WM_COMMAND, ID_COPIAR);
         QCOMPARE(listadas, (std::vector<std::string>{kelvo::setup::kDemoCompany, kSegunda, kTerceira}));
         QVERIFY(abertoAposRecusas);
+        QVERIFY(ajudaTratada);
         QCOMPARE(Textos(caixas), (std::vector<std::string>{"Bases de dados origem e destino devem ser diferentes.",
                                                             "Base de dados deve ser selecionada."}));
     }
