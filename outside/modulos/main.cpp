@@ -1,5 +1,5 @@
 // kelvo-modulos: the stand-in servers of the suite's other modules. With -RegServer or
-// -UnregServer it writes or removes the six classes' registration and prints the result;
+// -UnregServer it writes or removes the seven classes' registration and prints the result;
 // otherwise (as activation starts it, with -Embedding) it serves until its last object ends.
 // Exit code 0 for success, 1 for failure, with the HRESULT printed on failure.
 #include "outside/modulos/zt_modulos_servidores.h"

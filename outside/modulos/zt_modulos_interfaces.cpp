@@ -15,6 +15,7 @@ KELVO_IDL_PROXY(IZTCtbIntegracao, KELVO_IZTCTBINTEGRACAO_METHODS)
 KELVO_IDL_PROXY(IZTCtbLancamentos, KELVO_IZTCTBLANCAMENTOS_METHODS)
 KELVO_IDL_PROXY(IZTCmpPedidos, KELVO_IZTCMPPEDIDOS_METHODS)
 KELVO_IDL_PROXY(IZTCmpContratos, KELVO_IZTCMPCONTRATOS_METHODS)
+KELVO_IDL_PROXY(IZTBasesDados, KELVO_IZTBASESDADOS_METHODS)
 
 template <class Proxy, class Methods>
 void Registra() {
@@ -33,5 +34,6 @@ void ZTRegistraInterfacesModulos() {
         Registra<IZTCtbLancamentosProxy, IZTCtbLancamentosMethods>();
         Registra<IZTCmpPedidosProxy, IZTCmpPedidosMethods>();
         Registra<IZTCmpContratosProxy, IZTCmpContratosMethods>();
+        Registra<IZTBasesDadosProxy, IZTBasesDadosMethods>();
     });
 }

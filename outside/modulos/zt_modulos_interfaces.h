@@ -12,6 +12,8 @@
 //   IZTCtbLancamentos    the postings of a batch, each with the origin it came from (kind 1)
 //   IZTCmpPedidos        purchase orders of an origin (kind 2)
 //   IZTCmpContratos      purchase orders under contracts of an origin (kind 2)
+//   IZTBasesDados        the company databases that hold a module's data folder; bound to no
+//                        company, so it has no session start
 #pragma once
 
 #include "platform/com/guid.h"
@@ -44,6 +46,10 @@ inline constexpr platform::CLSID CLSID_ZTCmpContratos{
     0x8362BA02, 0x737A, 0x11D4, {0x83, 0xF9, 0x00, 0xA0, 0xC9, 0xDE, 0x80, 0xD1}};
 inline constexpr platform::IID IID_IZTCmpContratos{
     0x8362BA01, 0x737A, 0x11D4, {0x83, 0xF9, 0x00, 0xA0, 0xC9, 0xDE, 0x80, 0xD1}};
+inline constexpr platform::CLSID CLSID_ZTBasesDados{
+    0x7E602E2E, 0xC25B, 0x11D1, {0xB1, 0x1B, 0x00, 0x40, 0xC7, 0x08, 0x94, 0x33}};
+inline constexpr platform::IID IID_IZTBasesDados{
+    0x7E602E2D, 0xC25B, 0x11D1, {0xB1, 0x1B, 0x00, 0x40, 0xC7, 0x08, 0x94, 0x33}};
 
 // ---- Records ---------------------------------------------------------------------------------
 // The integration settings, 64 bytes: the byte at 20 switches the financial integration (kind 0)
@@ -90,6 +96,10 @@ KELVO_IDL_PLAIN_RECORD(ZT_PEDIDO_PS, 8, 4, KELVO_IDL_ZT_PEDIDO_PS)
 #define KELVO_IDL_ZT_ARRAY_PEDIDOS_PS(F, A) A(0, ZT_PEDIDO_PS, qtd, pPedidos)
 KELVO_IDL_RECORD(ZT_ARRAY_PEDIDOS_PS, 8, KELVO_IDL_ZT_ARRAY_PEDIDOS_PS)
 
+// A company database: its company code, NUL-terminated within the 24 bytes.
+#define KELVO_IDL_ZT_BASE_DADOS_PS(F, A) F(0, Text<24>, szEmpresa)
+KELVO_IDL_PLAIN_RECORD(ZT_BASE_DADOS_PS, 24, 1, KELVO_IDL_ZT_BASE_DADOS_PS)
+
 // ---- Interfaces ------------------------------------------------------------------------------
 // Every interface opens with the session's start.
 #define KELVO_MODULO_INICIALIZA(X) \
@@ -116,6 +126,11 @@ KELVO_IDL_RECORD(ZT_ARRAY_PEDIDOS_PS, 8, KELVO_IDL_ZT_ARRAY_PEDIDOS_PS)
 #define KELVO_IZTCMPCONTRATOS_METHODS(X)                                                                 \
     KELVO_MODULO_INICIALIZA(X)                                                                           \
     X(2, BuscaPedidosOrigem, (In, REG_ZTDMC, dmc), (Out, ZT_ARRAY_PEDIDOS_PS*, pPedidos))
+// Method 1 counts the databases of the module prefix and keeps the list; method 2 copies the
+// first `qtd` of that list (zero-filled beyond it), E_UNEXPECTED before method 1.
+#define KELVO_IZTBASESDADOS_METHODS(X)                                                                   \
+    X(1, QtdBasesDados, (In, platform::BSTR, bsPrefixo), (Out, std::uint32_t*, plQtd))                 \
+    X(2, LeBasesDados, (In, std::uint32_t, qtd), (OutArray<0>, ZT_BASE_DADOS_PS*, pBases))
 // clang-format on
 
 KELVO_IDL_INTERFACE(IZTIntegracao, KELVO_IZTINTEGRACAO_METHODS)
@@ -124,6 +139,7 @@ KELVO_IDL_INTERFACE(IZTCtbIntegracao, KELVO_IZTCTBINTEGRACAO_METHODS)
 KELVO_IDL_INTERFACE(IZTCtbLancamentos, KELVO_IZTCTBLANCAMENTOS_METHODS)
 KELVO_IDL_INTERFACE(IZTCmpPedidos, KELVO_IZTCMPPEDIDOS_METHODS)
 KELVO_IDL_INTERFACE(IZTCmpContratos, KELVO_IZTCMPCONTRATOS_METHODS)
+KELVO_IDL_INTERFACE(IZTBasesDados, KELVO_IZTBASESDADOS_METHODS)
 
 KELVO_IDL_METHOD_TABLE(IZTIntegracao, IID_IZTIntegracao, KELVO_IZTINTEGRACAO_METHODS)
 KELVO_IDL_METHOD_TABLE(IZTFinIntegracao, IID_IZTFinIntegracao, KELVO_IZTFININTEGRACAO_METHODS)
@@ -131,6 +147,7 @@ KELVO_IDL_METHOD_TABLE(IZTCtbIntegracao, IID_IZTCtbIntegracao, KELVO_IZTCTBINTEG
 KELVO_IDL_METHOD_TABLE(IZTCtbLancamentos, IID_IZTCtbLancamentos, KELVO_IZTCTBLANCAMENTOS_METHODS)
 KELVO_IDL_METHOD_TABLE(IZTCmpPedidos, IID_IZTCmpPedidos, KELVO_IZTCMPPEDIDOS_METHODS)
 KELVO_IDL_METHOD_TABLE(IZTCmpContratos, IID_IZTCmpContratos, KELVO_IZTCMPCONTRATOS_METHODS)
+KELVO_IDL_METHOD_TABLE(IZTBasesDados, IID_IZTBasesDados, KELVO_IZTBASESDADOS_METHODS)
 
 // What a class of the other modules is: its identity and its interface's.
 template <class Interface>
@@ -147,8 +164,9 @@ KELVO_MODULO_CLASSE(IZTCtbIntegracao, CLSID_ZTCtbIntegracao)
 KELVO_MODULO_CLASSE(IZTCtbLancamentos, CLSID_ZTCtbLancamentos)
 KELVO_MODULO_CLASSE(IZTCmpPedidos, CLSID_ZTCmpPedidos)
 KELVO_MODULO_CLASSE(IZTCmpContratos, CLSID_ZTCmpContratos)
+KELVO_MODULO_CLASSE(IZTBasesDados, CLSID_ZTBasesDados)
 #undef KELVO_MODULO_CLASSE
 
-// Registers the proxy and stub factories of the six interfaces, once per process: a client needs
+// Registers the proxy and stub factories of the seven interfaces, once per process: a client needs
 // the proxies, a server the stubs. Safe from any thread.
 void ZTRegistraInterfacesModulos();

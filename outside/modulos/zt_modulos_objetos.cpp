@@ -1,6 +1,7 @@
 // The stand-in objects: each answers its interface's query from the company's data.
 #include "outside/modulos/zt_modulos_servidores.h"
 
+#include "outside/modulos/zt_modulos_bases.h"
 #include "outside/modulos/zt_modulos_dados.h"
 #include "platform/com/bstr.h"
 #include "platform/com/module_lock.h"
@@ -143,6 +144,33 @@ public:
     }
 };
 
+// The company databases: bound to no company, so it answers without a session start.
+class CZTBasesDados final : public platform::com::RefCounted<CZTBasesDados, IZTBasesDados> {
+public:
+    HRESULT QueryInterface(const platform::IID& iid, void** object) override {
+        return platform::com::QueryInterfaceFrom({{platform::IID_IUnknown, this}, {IID_IZTBasesDados, this}}, iid,
+                                                 object);
+    }
+    HRESULT QtdBasesDados(platform::BSTR bsPrefixo, std::uint32_t* plQtd) override {
+        if (!plQtd) return platform::E_POINTER;
+        m_bases = ZTListaBasesDados(platform::AnsiFromBstr(bsPrefixo).GetString());
+        m_bListadas = true;
+        *plQtd = static_cast<std::uint32_t>(m_bases.size());
+        return platform::S_OK;
+    }
+    HRESULT LeBasesDados(std::uint32_t qtd, ZT_BASE_DADOS_PS* pBases) override {
+        if (!pBases && qtd > 0) return platform::E_POINTER;
+        if (!m_bListadas) return platform::E_UNEXPECTED;
+        for (std::uint32_t i = 0; i < qtd; ++i) pBases[i] = i < m_bases.size() ? m_bases[i] : ZT_BASE_DADOS_PS{};
+        return platform::S_OK;
+    }
+
+private:
+    platform::com::ModuleReference m_referencia;
+    std::vector<ZT_BASE_DADOS_PS> m_bases;
+    bool m_bListadas = false;
+};
+
 // The class object of the stand-in class `Objeto`.
 template <class Objeto>
 class CZTFabricaModulo final : public platform::com::RefCounted<CZTFabricaModulo<Objeto>, platform::IClassFactory> {
@@ -185,6 +213,7 @@ platform::HRESULT ZTRegistraClassesModulos(std::vector<platform::DWORD>& cookies
         &RegistraClasse<CZTIntegracao, IZTIntegracao>,         &RegistraClasse<CZTFinIntegracao, IZTFinIntegracao>,
         &RegistraClasse<CZTCtbIntegracao, IZTCtbIntegracao>,   &RegistraClasse<CZTCtbLancamentos, IZTCtbLancamentos>,
         &RegistraClasse<CZTCmpPedidos, IZTCmpPedidos>,         &RegistraClasse<CZTCmpContratos, IZTCmpContratos>,
+        &RegistraClasse<CZTBasesDados, IZTBasesDados>,
     };
     for (const Registro registra : kRegistros) {
         if (const HRESULT hr = registra(cookies); platform::FAILED(hr)) return hr;

@@ -14,13 +14,14 @@ struct ClasseRegistrada {
     const char* nome;
 };
 
-const std::array<ClasseRegistrada, 6> kClasses = {{
+const std::array<ClasseRegistrada, 7> kClasses = {{
     {CLSID_ZTIntegracao, "ZTIntegracao Class"},
     {CLSID_ZTFinIntegracao, "ZTFinIntegracao Class"},
     {CLSID_ZTCtbIntegracao, "ZTCtbIntegracao Class"},
     {CLSID_ZTCtbLancamentos, "ZTCtbLancamentos Class"},
     {CLSID_ZTCmpPedidos, "ZTCmpPedidos Class"},
     {CLSID_ZTCmpContratos, "ZTCmpContratos Class"},
+    {CLSID_ZTBasesDados, "ZTBasesDados Class"},
 }};
 
 std::string ChaveClasse(const platform::CLSID& clsid) { return "CLSID\\" + std::string(platform::GuidToString(clsid)); }

@@ -1,5 +1,6 @@
 // The stand-in servers of the suite's other modules: one object class per interface of
-// zt_modulos_interfaces.h, answering from the company's data file (zt_modulos_dados.h), their
+// zt_modulos_interfaces.h, answering from the company's data file (zt_modulos_dados.h) or, for
+// the list of company databases, from the registry's companies (zt_modulos_bases.h); their
 // class objects, their registration in the classes root and the serving loop of their program.
 //
 // The classes are served by one local-server program (kelvo-modulos); each activation is one
@@ -14,21 +15,21 @@
 
 #include <vector>
 
-// Registers the class objects of the six classes for CLSCTX_LOCAL_SERVER (which also serves this
+// Registers the class objects of the seven classes for CLSCTX_LOCAL_SERVER (which also serves this
 // process's own activations); their cookies are appended to `cookies`. S_OK or the first failure
 // (the ones registered before stay registered and in `cookies`).
 [[nodiscard]] platform::HRESULT ZTRegistraClassesModulos(std::vector<platform::DWORD>& cookies);
 // Revokes the registrations of `cookies` and empties it.
 void ZTRevogaClassesModulos(std::vector<platform::DWORD>& cookies);
 
-// Writes, for each of the six classes, "CLSID\{...}" with its name and "LocalServer32" = the
+// Writes, for each of the seven classes, "CLSID\{...}" with its name and "LocalServer32" = the
 // program `caminhoPrograma` (quoted when it holds a blank), replacing an earlier registration.
 // S_OK or 0x80070000 | the registry's Win32 error.
 [[nodiscard]] platform::HRESULT ZTRegistraServidorModulos(const char* caminhoPrograma);
-// Whether each of the six classes names `caminhoPrograma` (as ZTRegistraServidorModulos writes
+// Whether each of the seven classes names `caminhoPrograma` (as ZTRegistraServidorModulos writes
 // it) as its local server.
 [[nodiscard]] bool ZTServidorModulosRegistrado(const char* caminhoPrograma);
-// Removes the six classes' keys. S_OK or 0x80070000 | the first Win32 error.
+// Removes the seven classes' keys. S_OK or 0x80070000 | the first Win32 error.
 [[nodiscard]] platform::HRESULT ZTDesregistraServidorModulos();
 
 // Registers the interfaces' stubs and the class objects, serves until the last object is

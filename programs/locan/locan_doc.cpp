@@ -4,9 +4,12 @@
 #include "framework/app/zt_kelvo_usuario.h"
 #include "framework/application/zt_fc_acesso.h"
 #include "framework/document/zt_kelvo_servicos_empresa.h"
+#include "programs/common/dlg_copia_base.h"
 #include "programs/locan/locan_conexao.h"
+#include "programs/locan/locan_copia.h"
 #include "outside/pendora/qd_array_ponteiros.h"
 #include "platform/interaction.h"
+#include "platform/ui/app/win_app.h"
 #include "platform/ui/command/cmd_ui.h"
 #include "platform/ui/message/messages.h"
 #include "platform/ui/window/wnd.h"
@@ -47,6 +50,7 @@ void CLocanDoc::MapeiaComandos() {
     MapCommand(ID_ATUALIZAR, [this] { OnAtualizar(); });
     MapCommand(ID_RECALCULAR, [this] { OnRecalcular(); });
     MapCommand(ID_PROPRIEDADES, [this] { OnPropriedades(); });
+    MapCommand(ID_COPIAR, [this] { OnCopiar(); });
     // 32801 (the toolbar's toggle) belongs to the frame, so the ranges leave it out.
     MapUpdateCommandUIRange(ID_PRIMEIRO_COMANDO, ID_IMPRIMIR, [this](platform::ui::CmdUI* pCmdUI) { OnUpdateComando(pCmdUI); });
     MapUpdateCommandUIRange(ID_RECALCULAR, ID_ULTIMO_COMANDO, [this](platform::ui::CmdUI* pCmdUI) { OnUpdateComando(pCmdUI); });
@@ -163,6 +167,31 @@ void CLocanDoc::OnPropriedades() {
     if (dialogo.DoModal() == platform::IDOK) OnAtualizar();
 }
 
+void CLocanDoc::OnCopiar() {
+    const CZTKelvoAppInfo* sessao = ZTGetAppInfo();
+    if (!sessao || !LocanConexao()) return;
+    CDlgCopiaBase dialogo(IDD_COPIAR, IDC_BASE_ORIGEM, ZTGetMainWnd());
+    if (dialogo.DoModal() != platform::IDOK) return;
+    const std::uint16_t usuario = CQDAppInfo::GetInstance()->GetUsuario().iCodigo;
+    CSilentConexaoGedSrv origem;
+    CSilentConexaoGedSrv destino;
+    // A connection that failed to open shows up as the copy's first failing call.
+    (void)origem.Inicializa(dialogo.GetOrigem().GetString(), usuario, sessao->GetNumeroSecao());
+    (void)destino.Inicializa(sessao->GetEmpresa().GetString(), usuario, sessao->GetNumeroSecao());
+    CopiaLocais(origem, destino);
+}
+
+void CLocanDoc::CopiaLocais(CConexaoGedSrv& origem, CConexaoGedSrv& destino) {
+    const platform::HRESULT resultado = LocanCopiaLocais(origem, destino);
+    if (resultado == kLocanCopiaRecusada) return;
+    if (platform::FAILED(resultado)) {
+        platform::ui::AfxMessageBox("Ocorreu erro ao realizar a c\xF3pia.");
+        return;
+    }
+    platform::ui::AfxMessageBox("A c\xF3pia foi realizada com sucesso.");
+    OnAtualizar();
+}
+
 void CLocanDoc::OnUpdateComando(platform::ui::CmdUI* pCmdUI) {
     const bool empresa = ZTTemEmpresa();
     const CZTKelvoAppInfo* appInfo = ZTGetAppInfo();
@@ -181,10 +210,6 @@ void CLocanDoc::OnUpdateComando(platform::ui::CmdUI* pCmdUI) {
     case ID_ALTERAR:
         pCmdUI->Enable(empresa);
         pCmdUI->SetCheck(empresa && RegistroAtualGravado() ? 1 : 0);
-        return;
-    case ID_COPIAR:
-        // The copy from another company database has no handler in this program yet.
-        pCmdUI->Enable(false);
         return;
     case ID_EXCLUIR:
         // Deleting does nothing in this program, so it is never offered.

@@ -39,6 +39,10 @@ public:
     // Reloads the list of the prefix from the server (empty without a company or on a failure).
     void CarregaLista();
 
+    // Copies every location of `origem` into `destino` (the open company's), shows the result
+    // (a refused copy has shown its own box) and refreshes after a success.
+    void CopiaLocais(CConexaoGedSrv& origem, CConexaoGedSrv& destino);
+
     void SetTreeView(CLocanTreeView* view) { m_pTreeView = view; }
     [[nodiscard]] CLocanTreeView* GetTreeView() const { return m_pTreeView; }
 
@@ -49,6 +53,9 @@ private:
     void OnRecalcular();
     // The masks dialog; a refresh after OK.
     void OnPropriedades();
+    // The copy dialog, then the copy from the chosen database through connections of its own
+    // for the session's user, which report nothing: the command shows each failure once.
+    void OnCopiar();
     void OnUpdateComando(platform::ui::CmdUI* pCmdUI);
     [[nodiscard]] bool RegistroAtualGravado() const;
 

@@ -1,6 +1,7 @@
 #include "programs/locan/locan_telas.h"
 
 #include "platform/interaction.h"
+#include "platform/ui/control/control_styles.h"
 #include "platform/ui/resource/resources.h"
 #include "programs/locan/locan_ids.h"
 
@@ -54,11 +55,24 @@ DialogTemplate Propriedades() {
              Rotulo("M\xE1scara: ", {7, 158, 45, 166}), Edit(IDC_MASCARA, {48, 156, 229, 168}, 28), ok, cancelar}};
 }
 
+// Its checks and list are the shared copy dialog's; the template stays here for context help.
+DialogTemplate Copiar() {
+    DialogControl ok{.kind = ControlKind::PushButton, .id = platform::IDOK, .text = "OK", .rect = {165, 20, 215, 34},
+                     .tabStop = true, .group = true, .defaultButton = true};
+    DialogControl cancelar{.kind = ControlKind::PushButton, .id = platform::IDCANCEL, .text = "Cancelar",
+                           .rect = {165, 38, 215, 52}, .tabStop = true};
+    DialogControl combo{.kind = ControlKind::ComboBox, .id = IDC_BASE_ORIGEM, .text = "", .rect = {7, 20, 158, 90},
+                        .tabStop = true, .options = CBS_DROPDOWN};
+    return {"Copiar Locais de Arquivamento", {"MS Sans Serif", 8}, {222, 58},
+            {Rotulo("Copiar cadastro de locais de arquivamento da empresa:", {7, 7, 215, 15}), combo, ok, cancelar}};
+}
+
 }  // namespace
 
 void RegisterTelas(platform::HMODULE programa) {
     RegisterDialog(programa, IDD_LOCAN_FORM, Formulario());
     RegisterDialog(programa, IDD_PROPRIEDADES, Propriedades());
+    RegisterDialog(programa, IDD_COPIAR, Copiar());
 }
 
 }  // namespace locan

@@ -199,7 +199,8 @@ TEST(ZTRegistraServidorModulos, WritesAndRemovesTheClasses) {
     TestEnvironment ambiente;
     ASSERT_EQ(ZTRegistraServidorModulos("/opt/kelvo bin/kelvo-modulos"), platform::S_OK);
     for (const platform::CLSID* clsid : {&CLSID_ZTIntegracao, &CLSID_ZTFinIntegracao, &CLSID_ZTCtbIntegracao,
-                                         &CLSID_ZTCtbLancamentos, &CLSID_ZTCmpPedidos, &CLSID_ZTCmpContratos}) {
+                                         &CLSID_ZTCtbLancamentos, &CLSID_ZTCmpPedidos, &CLSID_ZTCmpContratos,
+                                         &CLSID_ZTBasesDados}) {
         platform::String linha;
         ASSERT_EQ(platform::com::ReadClassLocalServer(*clsid, linha), platform::ERROR_SUCCESS);
         EXPECT_EQ(std::string(linha.GetString()), "\"/opt/kelvo bin/kelvo-modulos\"");

@@ -16,6 +16,7 @@
 #include "programs/common/main_frame.h"
 #include "programs/locan/locan_app.h"
 #include "programs/locan/locan_doc.h"
+#include "programs/locan/tests/locan_demo_teste.h"
 #include "programs/locan/locan_grid_view.h"
 #include "programs/locan/locan_ids.h"
 #include "programs/locan/locan_form_view.h"
@@ -116,16 +117,8 @@ private slots:
         const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_);
         QVERIFY2(falha.empty(), falha.c_str());
         FixaRelogio();
-        app_ = std::make_unique<CLocanApp>();
-        empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
-                                                AnsiFromUtf8(kelvo::setup::kDemoBranchName));
-        QCOMPARE(app_->InitInstance(), TRUE);
-        QCOMPARE(ClearDialogHooks(), 0);
-        auto* frame = dynamic_cast<CMainFrame*>(app_->m_pMainWnd);
-        QVERIFY(frame);
-        documento_ = dynamic_cast<CLocanDoc*>(frame->GetActiveDocument());
+        locan_testing::AbreLocanNaDemo(app_, documento_);
         QVERIFY(documento_);
-        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
         caixas_ = std::make_unique<kelvo::testing::RecordedWindowBoxes>();
         QVERIFY(Grava("1", "Arquivo Central", true));
         QVERIFY(Grava("1.001", "Arquivo Central \x96 Sala 2", true));
@@ -135,11 +128,8 @@ private slots:
     }
 
     void cleanupTestCase() {
-        if (app_ && app_->m_pMainWnd) app_->m_pMainWnd->SendMessage(WM_CLOSE);
-        CQDAppInfo::GetInstance()->Libera();
-        app_.reset();
+        locan_testing::FechaLocan(app_);
         caixas_.reset();
-        QVERIFY(kelvo::testing::WaitForRemainingChildren().size() < 100);
         ambiente_.reset();
     }
 
