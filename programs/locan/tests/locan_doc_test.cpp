@@ -2,6 +2,7 @@
 // holds exactly the analytic locations one level below the selected title, before and after
 // saves that add, move or change locations, and the grid's rows follow it; a failed save is not
 // read back; the commands show the state of the current record.
+#include "framework/application/zt_fc_acesso.h"
 #include "framework/data/zt_fc_dados.h"
 #include "outside/empral/tests/escolha_janela_roteiro.h"
 #include "outside/pendora/qd_app_info.h"
@@ -119,6 +120,10 @@ private slots:
         FixaRelogio();
         locan_testing::AbreLocanNaDemo(app_, documento_);
         QVERIFY(documento_);
+        // A company without titles shows the root alone.
+        const platform::ui::TreeCtrl& vazia = documento_->GetTreeView()->GetTreeCtrl();
+        QCOMPARE(vazia.GetCount(), platform::UINT{1});
+        QCOMPARE(std::string(vazia.GetItemText(vazia.GetRootItem()).GetString()), std::string("Grupos"));
         caixas_ = std::make_unique<kelvo::testing::RecordedWindowBoxes>();
         QVERIFY(Grava("1", "Arquivo Central", true));
         QVERIFY(Grava("1.001", "Arquivo Central \x96 Sala 2", true));
@@ -200,6 +205,13 @@ private slots:
         QCOMPARE(Estado(*documento_, ID_ABRIR_EMPRESA).first, true);
         QCOMPARE(Estado(*documento_, ID_FECHAR_EMPRESA).first, true);
         QCOMPARE(Estado(*documento_, ID_RECALCULAR).first, true);
+        // The same company chosen by the command line (/E, /U and /L) can be neither closed nor
+        // changed.
+        CZTKelvoAppInfo& info = *ZTGetAppInfo();
+        const CZTString empresa = info.GetEmpresa();
+        info.SetEmpresa(empresa.GetString(), info.GetFilial(), info.GetNumeroSecao());
+        QCOMPARE(Estado(*documento_, ID_ABRIR_EMPRESA).first, false);
+        QCOMPARE(Estado(*documento_, ID_FECHAR_EMPRESA).first, false);
     }
 
     // 32805 has the server count the documents of every location again; the list shows the
