@@ -17,7 +17,8 @@ void CDossarDoc::MapeiaVinculos() {
     MapCommand(ID_EXIBIR_VINCULOS, [this] { OnExibirVinculos(); });
     MapUpdateCommandUI(ID_EXIBIR_VINCULOS, [this](platform::ui::CmdUI* cmdUI) {
         const CQDDoc* atual = Atual();
-        const bool comVinculos = atual && atual->GetPosicao() != 0 && (*atual)->pVinculos && (*atual)->nQtdVinculos != 0;
+        const bool comVinculos =
+            atual && atual->GetPosicao() != 0 && (*atual)->pVinculos && (*atual)->nQtdVinculos != 0;
         cmdUI->Enable(comVinculos ? platform::TRUE : platform::FALSE);
     });
 }

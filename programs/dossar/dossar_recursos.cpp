@@ -27,7 +27,8 @@ DialogTemplate Vinculos() {
     return {"V\xEDnculos", {"MS Sans Serif", 8}, {236, 130},
             {{.kind = ControlKind::Custom, .id = IDC_DOSSAR_GRID_VINCULOS, .text = "", .rect = {7, 7, 172, 123},
               .tabStop = true},
-             Botao(platform::IDOK, "OK", {179, 7, 229, 21}, true), Botao(platform::IDCANCEL, "Cancelar", {179, 25, 229, 39}),
+             Botao(platform::IDOK, "OK", {179, 7, 229, 21}, true),
+             Botao(platform::IDCANCEL, "Cancelar", {179, 25, 229, 39}),
              Botao(IDC_DOSSAR_REMOVER, "Remover", {179, 50, 229, 64})}};
 }
 

@@ -19,13 +19,15 @@ constexpr std::uint32_t kSoVinculos = 27;
 
 }  // namespace
 
-CVinculosDlg::CVinculosDlg(const CQDDoc& doc, platform::ui::Wnd* pai) : CQDDialog(IDD_DOSSAR_VINCULOS, pai), m_doc(doc) {
+CVinculosDlg::CVinculosDlg(const CQDDoc& doc, platform::ui::Wnd* pai)
+    : CQDDialog(IDD_DOSSAR_VINCULOS, pai), m_doc(doc) {
     MapCommand(IDC_DOSSAR_REMOVER, [this] { OnRemover(); });
 }
 
 bool CVinculosDlg::PodeRemover() {
     const CQDAppInfo* appInfo = CQDAppInfo::GetInstance();
-    return appInfo->PossuiAcesso(ZT_MODULO_GED, kDireitoAlterar) || appInfo->PossuiAcesso(ZT_MODULO_GED, kDireitoExcluir);
+    return appInfo->PossuiAcesso(ZT_MODULO_GED, kDireitoAlterar) ||
+           appInfo->PossuiAcesso(ZT_MODULO_GED, kDireitoExcluir);
 }
 
 platform::BOOL CVinculosDlg::OnInitDialog() {

@@ -79,7 +79,8 @@ class DossarVinculosTest : public QObject {
         CQDDoc doc;
         doc->iNrLocalizacao = ++nrLocalizacao_;
         std::strcpy(doc->szOriginalFileName, "contrato-2026-0147.pdf");
-        doc->bsDescricao = SysAllocStringFromAnsi("Contrato 2026/0147 \x96 Andrade & Filhos Ferragens Ltda, R$ 12.450,00");
+        doc->bsDescricao =
+            SysAllocStringFromAnsi("Contrato 2026/0147 \x96 Andrade & Filhos Ferragens Ltda, R$ 12.450,00");
         CConexaoGedSrv& conexao = CQDAppInfo::GetInstance()->GetConexao();
         std::uint32_t posicao = 0;
         if (conexao.GravaDoc(&posicao, doc, 11) != S_OK || posicao == 0) return false;
@@ -126,7 +127,8 @@ private slots:
             QCOMPARE(celula(1, 1), std::string("147"));
             QVERIFY(dialogo.GetDlgItem(IDC_DOSSAR_REMOVER)->IsWindowEnabled());
             Seleciona(dialogo, {1, 3});
-            QVERIFY(kelvo::testing::SaveScreenshot(*dialogo.GetWidget(), "dossar", "links", dialogo.GetWidget()->size()));
+            QWidget& tela = *dialogo.GetWidget();
+            QVERIFY(kelvo::testing::SaveScreenshot(tela, "dossar", "links", tela.size()));
 
             // No removes nothing.
             caixas_->boxes.clear();
