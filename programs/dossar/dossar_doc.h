@@ -78,10 +78,16 @@ public:
     // Command 32777: after message 9 answered Yes, the current document is deleted on the server,
     // the list reloaded and the form cleared.
     void OnExcluir();
+    // Command 32853: the links dialog on the current document; after OK the record source
+    // forgets what it read, the views hear hint 27 and the form is cleared, so that the list and
+    // the form read the changed links again (dossar_doc_vinculos.cpp).
+    void OnExibirVinculos();
 
 private:
     // The document's commands of menu 128 and when each is enabled (dossar_doc_comandos.cpp).
     void MapeiaComandos();
+    // Command 32853 and when it is enabled: a stored document with at least one link.
+    void MapeiaVinculos();
     // The current record's working value; null without one.
     [[nodiscard]] CQDDoc* Atual();
 

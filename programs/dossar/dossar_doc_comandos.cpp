@@ -81,6 +81,7 @@ void CDossarDoc::MapeiaComandos() {
     for (const platform::UINT id : {ID_LIMPAR, ID_ATUALIZAR, ID_IMPRIMIR}) {
         MapUpdateCommandUI(id, [](CmdUI* cmdUI) { Habilita(cmdUI, EmpresaAberta()); });
     }
+    MapeiaVinculos();
 }
 
 void CDossarDoc::OnExcluir() {

@@ -20,3 +20,9 @@ constexpr platform::UINT ID_ATUALIZAR = 32779;       // "&Atualizar\tF5"
 constexpr platform::UINT ID_IMPRIMIR = 32800;        // "&Imprimir...\tCtrl+P"
 constexpr platform::UINT ID_FILTRO = 32851;          // "&Filtro...\tShift+F9"
 constexpr platform::UINT ID_BUSCA_RAPIDA = 32852;    // "Busca &Rápida...\tF9"
+constexpr platform::UINT ID_EXIBIR_VINCULOS = 32853; // (toolbar) "Exibir vínculos"
+
+// The links dialog: its grid and "Remover".
+constexpr platform::UINT IDD_DOSSAR_VINCULOS = 134;
+constexpr platform::UINT IDC_DOSSAR_GRID_VINCULOS = 1032;
+constexpr platform::UINT IDC_DOSSAR_REMOVER = 1033;

@@ -24,6 +24,7 @@
 #include "programs/dossar/dossar_doc.h"
 #include "programs/dossar/dossar_modos.h"
 #include "programs/dossar/tests/parametros_escritos.h"
+#include "programs/dossar/tests/sessao_servidor.h"
 #include "programs/setup/embedded_default.h"
 #include "server/tests/vaultis_demo_preparo.h"
 #include "util/config/module_table.h"
@@ -41,6 +42,8 @@
 #include <vector>
 
 using namespace platform;
+using dossar_testing::DaDireitos;
+using dossar_testing::LeDoServidor;
 
 namespace {
 
@@ -79,39 +82,18 @@ void EsperaCamposDoTipo(const CQDDoc& lido) {
     QCOMPARE(static_cast<int>(lido->pCampos[1].id), 9);
 }
 
-// The user's rights in the module, read again by the program's application information.
-void DaDireitos(std::initializer_list<std::uint16_t> direitos) {
-    std::vector<CONEXO_DIREITO> lista;
-    for (const std::uint16_t direito : direitos) lista.push_back({ZT_MODULO_GED, direito});
-    QCOMPARE(ConexoGravaDireitos(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUser, lista), S_OK);
-    QCOMPARE(CQDAppInfo::GetInstance()->LeUsuario(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUser), S_OK);
-}
-
-// LeDoc's bit that leaves the content out.
-constexpr std::uint32_t kSemConteudo = 0x8;
-
-// The stored document at `posicao` with every part (`dwFlags` 0) or without the content.
-CQDDoc LeDoServidor(std::uint32_t posicao, std::uint32_t dwFlags = kSemConteudo) {
-    CQDDoc doc;
-    const HRESULT hr = CQDAppInfo::GetInstance()->GetConexao().LeDocEx(1, &posicao, &doc, dwFlags);
-    if (hr != S_OK) qWarning("LeDocEx: 0x%08x", static_cast<unsigned>(hr));
-    return doc;
-}
-
 }  // namespace
 
 class DossarDocumentoTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<kelvo::testing::TestEnvironment> ambiente_;
-    std::unique_ptr<kelvo::testing::RecordedWindowBoxes> caixas_;
-    std::unique_ptr<CDossarApp> app_;
+    dossar_testing::SessaoDossar sessao_;
+    std::unique_ptr<kelvo::testing::TestEnvironment>& ambiente_ = sessao_.ambiente;
+    std::unique_ptr<kelvo::testing::RecordedWindowBoxes>& caixas_ = sessao_.caixas;
+    std::unique_ptr<CDossarApp>& app_ = sessao_.app;
     std::uint32_t tipoComCampos_ = 0;
 
-    [[nodiscard]] CDossarDoc* Documento() const {
-        auto* frame = dynamic_cast<ui::FrameWnd*>(app_->m_pMainWnd);
-        return frame ? dynamic_cast<CDossarDoc*>(frame->GetActiveDocument()) : nullptr;
-    }
+    [[nodiscard]] CDossarDoc* Documento() const { return dossar_testing::DocumentoDe(*app_); }
 
     // Opens the demo company through the company dialog, as a user starting the program does.
     void AbreEmpresa() {
@@ -172,20 +154,8 @@ class DossarDocumentoTest : public QObject {
 
 private slots:
     void initTestCase() {
-        ambiente_ = std::make_unique<kelvo::testing::TestEnvironment>();
-        const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_, KELVO_MODULOS);
-        QVERIFY2(falha.empty(), falha.c_str());
-        // Extracted files go to a temporary folder of the test's own.
-        std::filesystem::create_directories(ambiente_->Folder() / "tmp");
-        qputenv("TMPDIR", QByteArray::fromStdString((ambiente_->Folder() / "tmp").string()));
-        caixas_ = std::make_unique<kelvo::testing::RecordedWindowBoxes>();
-        app_ = std::make_unique<CDossarApp>();
-        empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
-                                                AnsiFromUtf8(kelvo::setup::kDemoBranchName));
-        QVERIFY(app_->InitInstance());
-        QCOMPARE(ui::ClearDialogHooks(), 0);
-        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
-        QVERIFY(Documento());
+        sessao_.Abre(KELVO_MODULOS);
+        if (QTest::currentTestFailed()) return;
 
         // A type that defines the fields 5 and 9.
         CQDTipDoc tipo;
@@ -205,14 +175,7 @@ private slots:
     // Every case starts with the rights to open the program, include and change.
     void init() { DaDireitos({10, 8, 9}); }
 
-    void cleanupTestCase() {
-        CQDAppInfo::GetInstance()->Libera();
-        if (app_ && app_->m_pMainWnd) app_->m_pMainWnd->SendMessage(ui::WM_CLOSE);
-        app_.reset();
-        caixas_.reset();
-        QVERIFY(kelvo::testing::WaitForRemainingChildren().size() < 100);
-        ambiente_.reset();
-    }
+    void cleanupTestCase() { sessao_.Fecha(); }
 
     // A refused inclusion sends nothing and leaves the form's version as it was, however often it
     // is tried; the granted save then stores version 1 and writes version and position back.
