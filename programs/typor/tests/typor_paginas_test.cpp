@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(caixas.boxes.size(), std::size_t{1});
     }
 
-    // A removed process takes the fields of its own away, a field of several processes stays
+    // A process is listed once; a removed process takes the fields of its own away, a field of several processes stays
     // while one of them is listed, a settlement counts as its entry, and free fields stay.
     void removingAProcessDropsItsFieldsButNoFreeField() {
         kelvo::testing::RecordedWindowBoxes caixas;
@@ -172,6 +172,12 @@ private slots:
         Campo(QD_CAMPO_LIVRE_TEXTO_0, "CPF/CNPJ do cliente");
         Campo(QD_CAMPO_FN_CRE_NOSSO_NUMERO, "");
         QVERIFY(caixas.boxes.empty());
+        QCOMPARE(campos_->GetCampos().size(), std::size_t{5});
+        // A process listed already is refused (message 7) and the fields stay.
+        AdicionaProcesso(QD_PROCESSO_FT_NF);
+        QCOMPARE(caixas.boxes.size(), std::size_t{1});
+        QVERIFY2(caixas.boxes[0].text.find("processo") != std::string::npos, caixas.boxes[0].text.c_str());
+        QCOMPARE(processos_->GetProcessos().size(), std::size_t{3});
         QCOMPARE(campos_->GetCampos().size(), std::size_t{5});
 
         RemoveProcesso(QD_PROCESSO_FT_NF);
