@@ -15,6 +15,7 @@
 #include "platform/ui/document/tree_view.h"
 #include "programs/typor/typor_doc.h"
 #include "programs/typor/typor_ids.h"
+#include "programs/typor/typor_listas_tipo.h"
 #include "programs/typor/typor_proposta.h"
 #include "programs/typor/typor_texto.h"
 
@@ -35,25 +36,28 @@ constexpr const char* kModoInclusao = "Inclus\xE3o";
 constexpr platform::UINT kMsgCarregaCodigo = 0x8065;
 constexpr const char* kModoAlteracao = "Consulta/Altera\xE7\xE3o";
 
+constexpr const char* kPastaProcessos = "Processos Kelvo Empresarial";
+constexpr const char* kPastaDadosPesquisa = "Crit\xE9rios Busca";
+
 template <std::size_t N>
 void Copia(char (&campo)[N], const platform::String& texto) {
     std::memset(campo, 0, N);
     std::strncpy(campo, texto.GetString(), N - 1);
 }
 
-// The type's users become `usuarios`, in the allocation the record owns.
-void GravaUsuarios(CQDTipDoc& tipo, const std::vector<std::uint16_t>& usuarios) {
-    platform::CoTaskMemFree(tipo->pUsuarios);
-    tipo->pUsuarios = nullptr;
-    tipo->nQtdUsuarios = 0;
-    if (usuarios.empty()) return;
-    tipo->pUsuarios = static_cast<std::uint16_t*>(platform::CoTaskMemAlloc(usuarios.size() * sizeof(std::uint16_t)));
-    if (!tipo->pUsuarios) return;
-    std::copy(usuarios.begin(), usuarios.end(), tipo->pUsuarios);
-    tipo->nQtdUsuarios = static_cast<std::uint32_t>(usuarios.size());
-}
+// The controls of each page that follow the kind.
+constexpr platform::UINT kControlesProcessos[] = {IDC_GRADE_PROCESSOS, IDC_PROCESSO, IDC_ADICIONAR_PROCESSO,
+                                                  IDC_REMOVER_PROCESSO, IDC_ROTULO_PROCESSO};
+constexpr platform::UINT kControlesDadosPesquisa[] = {IDC_ADICIONAR_CAMPO, IDC_ALTERAR_CAMPO, IDC_CAMPO,
+                                                      IDC_DESCE_CAMPO,     IDC_GRADE_CAMPOS,  IDC_NOME_CAMPO,
+                                                      IDC_OBRIGATORIO,     IDC_REMOVER_CAMPO, IDC_SOBE_CAMPO};
 
-CQDTipDoc* TipoDe(CZTFCDados* registro) { return CZTFCDadosClasseTempl<CQDTipDoc>::GetDados(registro); }
+template <std::size_t N>
+void HabilitaControles(platform::ui::Wnd& pagina, const platform::UINT (&ids)[N], bool habilita) {
+    for (platform::UINT id : ids) {
+        if (platform::ui::Wnd* controle = pagina.GetDlgItem(id)) controle->EnableWindow(habilita ? platform::TRUE : platform::FALSE);
+    }
+}
 
 }  // namespace
 
@@ -97,6 +101,16 @@ void CTyporFormView::OnInitialUpdate() {
     m_editUsuarios.SetAcessoModuloObrigatorio(kModuloGed);
     m_editUsuarios.SetStatic(IDC_NOMES_USUARIOS);
     AdicionaValidadores();
+    CriaPaginas();
+}
+
+void CTyporFormView::CriaPaginas() {
+    if (!m_pastas.SubclassDlgItem(IDC_PASTAS, this)) return;
+    m_paginaProcessos.SetListener(&m_paginaDadosPesquisa);
+    if (m_paginaProcessos.Create(IDD_PROCESSOS, &m_pastas)) m_pastas.IncluiPasta(kPastaProcessos, &m_paginaProcessos);
+    if (m_paginaDadosPesquisa.Create(IDD_DADOS_PESQUISA, &m_pastas)) {
+        m_pastas.IncluiPasta(kPastaDadosPesquisa, &m_paginaDadosPesquisa);
+    }
 }
 
 void CTyporFormView::OnInicializaView() {
@@ -120,21 +134,39 @@ void CTyporFormView::HabilitaPeloTipo() {
     Habilita(IDC_VALOR_VALIDADE, analitico);
     Habilita(IDC_TIPO_VALIDADE, analitico);
     Habilita(IDC_DIAS_EMAIL, analitico && m_bEnviaEmail);
+    if (!m_pastas.GetSafeHwnd()) return;
+    for (int pasta = 0; pasta < m_pastas.GetItemCount(); ++pasta) {
+        m_pastas.HabilitaPasta(pasta, analitico ? platform::TRUE : platform::FALSE);
+    }
+    m_pastas.EnableWindow(analitico ? platform::TRUE : platform::FALSE);
+    if (m_paginaProcessos.GetSafeHwnd()) HabilitaControles(m_paginaProcessos, kControlesProcessos, analitico);
+    if (m_paginaDadosPesquisa.GetSafeHwnd()) HabilitaControles(m_paginaDadosPesquisa, kControlesDadosPesquisa, analitico);
+}
+
+void CTyporFormView::LimpaParaGrupo() {
+    m_editUsuarios.RemoveTodos();
+    m_editUsuarios.Atualiza();
+    if (m_paginaProcessos.GetSafeHwnd()) m_paginaProcessos.LimpaCampos();
+    if (m_paginaDadosPesquisa.GetSafeHwnd()) m_paginaDadosPesquisa.LimpaCampos();
+    HabilitaPeloTipo();
 }
 
 void CTyporFormView::LimpaCampos() {
     CZTKelvoFormView::LimpaCampos();
-    m_editUsuarios.RemoveTodos();
-    m_editUsuarios.Atualiza();
     Marca(IDC_GRUPO, 1);
     Marca(IDC_ANALITICO, 0);
-    HabilitaPeloTipo();
+    // The first page shows again, before the kind of a group disables it.
+    if (m_pastas.GetSafeHwnd() && m_pastas.GetItemCount() > 0) {
+        m_pastas.HabilitaPasta(0, platform::TRUE);
+        m_pastas.SelecionaPasta(0);
+    }
+    LimpaParaGrupo();
     PoeTexto(IDC_MODO, kModoInclusao);
 }
 
 void CTyporFormView::OnMostraRegistro(CZTFCDados* registro) {
     LimpaCampos();
-    const CQDTipDoc* tipo = TipoDe(registro);
+    const CQDTipDoc* tipo = TyporTipoDe(registro);
     if (!tipo) return;
     const bool armazenado = tipo->GetPosicao() != 0;
     PoeTexto(IDC_CODIGO, TyporCodigo(*tipo).c_str());
@@ -154,7 +186,7 @@ void CTyporFormView::OnMostraRegistro(CZTFCDados* registro) {
 }
 
 void CTyporFormView::OnLeRegistro(CZTFCDados* registro) {
-    CQDTipDoc* tipo = TipoDe(registro);
+    CQDTipDoc* tipo = TyporTipoDe(registro);
     if (!tipo) return;
     const platform::String novoCodigo = Texto(IDC_NOVO_CODIGO);
     Copia((*tipo)->szCodigo, novoCodigo.IsEmpty() ? Texto(IDC_CODIGO) : novoCodigo);
@@ -165,7 +197,8 @@ void CTyporFormView::OnLeRegistro(CZTFCDados* registro) {
         (*tipo)->dwFlags &= ~std::uint32_t{0x1};
     }
     (*tipo)->eValidade = m_comboValidade.GetTipoValidade();
-    GravaUsuarios(*tipo, GetTipoRegistro() == 0 ? std::vector<std::uint16_t>() : m_editUsuarios.GetUsuarios());
+    TyporGravaLista((*tipo)->pUsuarios, (*tipo)->nQtdUsuarios,
+                    GetTipoRegistro() == 0 ? std::vector<std::uint16_t>() : m_editUsuarios.GetUsuarios());
     (*tipo)->iValorValidade = static_cast<std::uint8_t>(std::atol(Texto(IDC_VALOR_VALIDADE).GetString()));
     (*tipo)->iDiasEnviarEmail = static_cast<std::uint8_t>(std::atol(Texto(IDC_DIAS_EMAIL).GetString()));
 }
@@ -255,10 +288,7 @@ platform::BOOL CTyporFormView::OnCommand(platform::WPARAM wParam, platform::LPAR
         Grava();
         return platform::TRUE;
     case IDC_GRUPO:
-        // A group has no users.
-        m_editUsuarios.RemoveTodos();
-        m_editUsuarios.Atualiza();
-        HabilitaPeloTipo();
+        LimpaParaGrupo();
         break;
     case IDC_ANALITICO:
         m_editUsuarios.Refresh();

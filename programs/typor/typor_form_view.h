@@ -1,13 +1,16 @@
 // CTyporFormView: the type program's form (dialog 101): the code of a new type proposed by the
 // tree, or the stored type with a field for a new code; its kind, name, validity amount and the
-// days of the validity e-mail. OK reads the form and saves through the document; a save refused
+// days of the validity e-mail; on two tab pages, its processes and its search fields. OK reads the form and saves through the document; a save refused
 // for lack of rights shows which right was missing. User-interface thread.
 #pragma once
 
 #include "framework/form/zt_kelvo_form_view.h"
 #include "outside/editra/zt_edit_mascara.h"
 #include "outside/editra/zt_multi_usuario_edit.h"
+#include "outside/editra/zt_tab_ctrl.h"
 #include "outside/pendora/ui/qd_combo_tipo_validade.h"
+#include "programs/typor/typor_dados_pesquisa_form.h"
+#include "programs/typor/typor_processos_form.h"
 
 #include <string>
 
@@ -49,6 +52,11 @@ public:
     // 0 with "Grupo" checked, 1 with "Analítico", -1 with neither.
     [[nodiscard]] int GetTipoRegistro() const;
 
+    // The tab pages (processes, search fields) and their tab control.
+    [[nodiscard]] CZTTabCtrl& GetPastas() { return m_pastas; }
+    [[nodiscard]] CProcessosForm& GetPaginaProcessos() { return m_paginaProcessos; }
+    [[nodiscard]] CDadosPesquisaForm& GetPaginaDadosPesquisa() { return m_paginaDadosPesquisa; }
+
 protected:
     void OnUpdate(platform::ui::View* sender, platform::LPARAM hint, platform::ui::Object* objeto) override;
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
@@ -64,8 +72,12 @@ private:
     void Marca(platform::UINT id, int marca);
     void PoeTexto(platform::UINT id, const char* texto);
     void Habilita(platform::UINT id, bool habilita);
-    // The validity controls follow the kind: a group has none.
+    // The validity controls and the pages follow the kind: a group has none.
     void HabilitaPeloTipo();
+    // The pages made on the tab control, the search fields listening to the processes.
+    void CriaPaginas();
+    // "Grupo" chosen: no users, processes nor search fields.
+    void LimpaParaGrupo();
     void Grava();
     void CarregaCodigoDigitado();
     // Hint 7: the validity e-mail days follow the module's property.
@@ -86,6 +98,9 @@ private:
     CZTEditMascara m_editNovoCodigo;
     CQDComboTipoValidade m_comboValidade;
     CMyMultiUsuarioEdit m_editUsuarios{*this};
+    CZTTabCtrl m_pastas;
+    CProcessosForm m_paginaProcessos;
+    CDadosPesquisaForm m_paginaDadosPesquisa;
     // The module's property that turns the validity e-mail on.
     bool m_bEnviaEmail = false;
 };

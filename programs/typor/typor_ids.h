@@ -51,4 +51,24 @@ constexpr platform::UINT IDC_VALOR_VALIDADE = 1026;
 constexpr platform::UINT IDC_TIPO_VALIDADE = 1027;
 constexpr platform::UINT IDC_DIAS_EMAIL = 1028;
 
+// The processes page (dialog 102).
+constexpr platform::UINT IDD_PROCESSOS = 102;
+constexpr platform::UINT IDC_REMOVER_PROCESSO = 1014;
+constexpr platform::UINT IDC_ADICIONAR_PROCESSO = 1016;
+constexpr platform::UINT IDC_PROCESSO = 1017;
+constexpr platform::UINT IDC_GRADE_PROCESSOS = 1024;
+constexpr platform::UINT IDC_ROTULO_PROCESSO = 1031;
+
+// The search-fields page (dialog 103); 1026 there is the down arrow, not the validity amount.
+constexpr platform::UINT IDD_DADOS_PESQUISA = 103;
+constexpr platform::UINT IDC_GRADE_CAMPOS = 1013;
+constexpr platform::UINT IDC_CAMPO = 1018;
+constexpr platform::UINT IDC_NOME_CAMPO = 1019;
+constexpr platform::UINT IDC_OBRIGATORIO = 1020;
+constexpr platform::UINT IDC_ADICIONAR_CAMPO = 1021;
+constexpr platform::UINT IDC_ALTERAR_CAMPO = 1022;
+constexpr platform::UINT IDC_REMOVER_CAMPO = 1023;
+constexpr platform::UINT IDC_SOBE_CAMPO = 1025;
+constexpr platform::UINT IDC_DESCE_CAMPO = 1026;
+
 }  // namespace typor

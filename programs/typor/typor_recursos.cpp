@@ -86,7 +86,7 @@ DialogTemplate Formulario() {
     dias.options = ES_NUMBER;
     DialogControl ok = Controle(ControlKind::PushButton, platform::IDOK, "OK", {340, 8, 390, 22});
     ok.defaultButton = true;
-    return {"", {"MS Sans Serif", 8}, {400, 120},
+    return {"", {"MS Sans Serif", 8}, {400, 250},
             {Controle(ControlKind::Static, IDC_MODO, "Inclus\xE3o", {7, 0, 120, 8}, false),
              Rotulo("Grupo/C\xF3""digo:", {7, 12, 65, 20}),
              Controle(ControlKind::Edit, IDC_CODIGO, "", {70, 10, 120, 22}),
@@ -106,8 +106,37 @@ DialogTemplate Formulario() {
              Rotulo("Enviar e-mail com", {158, 80, 215, 88}),
              dias,
              Rotulo("dias antes da data de validade", {245, 80, 380, 88}),
+             Controle(ControlKind::TabControl, IDC_PASTAS, "", {7, 98, 393, 245}),
              ok,
              Controle(ControlKind::PushButton, platform::IDCANCEL, "Cancelar", {340, 26, 390, 40})}};
+}
+
+// The processes page: the process to add, and the grid of the type's processes.
+DialogTemplate PaginaProcessos() {
+    return {"", {"MS Sans Serif", 8}, {380, 128},
+            {Controle(ControlKind::Static, IDC_ROTULO_PROCESSO, "Processo:", {5, 7, 40, 15}, false),
+             Controle(ControlKind::ComboBox, IDC_PROCESSO, "", {42, 5, 230, 100}),
+             Controle(ControlKind::PushButton, IDC_ADICIONAR_PROCESSO, "&Adicionar", {235, 4, 285, 17}),
+             Controle(ControlKind::PushButton, IDC_REMOVER_PROCESSO, "&Remover", {290, 4, 340, 17}),
+             Controle(ControlKind::Custom, IDC_GRADE_PROCESSOS, "", {5, 22, 340, 124})}};
+}
+
+// The search-fields page: the field, its name and mark, the buttons, the grid and the arrows.
+DialogTemplate PaginaDadosPesquisa() {
+    DialogControl nome = Controle(ControlKind::Edit, IDC_NOME_CAMPO, "", {222, 5, 318, 17});
+    nome.textLimit = 25;
+    return {"", {"MS Sans Serif", 8}, {380, 128},
+            {Rotulo("Campo:", {5, 7, 35, 15}),
+             Controle(ControlKind::ComboBox, IDC_CAMPO, "", {38, 5, 170, 100}),
+             Rotulo("Nome Campo:", {175, 7, 220, 15}),
+             nome,
+             Controle(ControlKind::CheckBox, IDC_OBRIGATORIO, "Obrigat\xF3rio", {322, 6, 378, 16}),
+             Controle(ControlKind::PushButton, IDC_ADICIONAR_CAMPO, "&Adicionar", {5, 22, 55, 35}),
+             Controle(ControlKind::PushButton, IDC_ALTERAR_CAMPO, "Al&terar", {60, 22, 110, 35}),
+             Controle(ControlKind::PushButton, IDC_REMOVER_CAMPO, "&Remover", {115, 22, 165, 35}),
+             Controle(ControlKind::Custom, IDC_GRADE_CAMPOS, "", {5, 40, 345, 124}),
+             Controle(ControlKind::PushButton, IDC_SOBE_CAMPO, "", {352, 50, 372, 66}),
+             Controle(ControlKind::PushButton, IDC_DESCE_CAMPO, "", {352, 72, 372, 88})}};
 }
 
 }  // namespace
@@ -142,6 +171,8 @@ void RegistraRecursos() {
     };
     for (const auto& prompt : prompts) RegisterString(programa, prompt.id, prompt.texto);
     RegisterDialog(programa, IDD_TYPOR_FORM, Formulario());
+    RegisterDialog(programa, IDD_PROCESSOS, PaginaProcessos());
+    RegisterDialog(programa, IDD_DADOS_PESQUISA, PaginaDadosPesquisa());
 }
 
 }  // namespace typor

@@ -32,11 +32,10 @@ protected:
     template <class Texto>
     void Preenche(int quantidade, Texto texto) {
         ResetContent();
-        for (int i = 0; i < quantidade; ++i) {
-            const E valor = static_cast<E>(i);
-            SetItemData(AddString(texto(valor)), Dado(valor));
-        }
+        for (int i = 0; i < quantidade; ++i) AdicionaValor(texto(static_cast<E>(i)), static_cast<E>(i));
     }
+    // Appends an entry showing `texto` that carries `valor`.
+    void AdicionaValor(const char* texto, E valor) { SetItemData(AddString(texto), Dado(valor)); }
 
 private:
     static platform::DWORD_PTR Dado(E valor) { return static_cast<platform::DWORD_PTR>(static_cast<unsigned>(valor)); }

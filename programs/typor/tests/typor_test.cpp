@@ -748,16 +748,84 @@ private slots:
         Form().GetDlgItem(IDC_TIPO_VALIDADE)->GetWindowText(unidade);
         QCOMPARE(std::string(unidade.GetString()), std::string("Anos"));
         // Panes as a user leaves them: the tree wide enough for its names, the list over the form.
-        auto& frame = dynamic_cast<CMainFrame&>(*app_->m_pMainWnd);
-        frame.GetSplitter(0)->SetColumnInfo(0, 300, 10);
-        frame.GetSplitter(0)->RecalcLayout();
-        frame.GetSplitter(1)->SetRowInfo(0, 230, 10);
-        frame.GetSplitter(1)->RecalcLayout();
+        DispoePaineis(300, 230);
         QWidget& janela = *app_->m_pMainWnd->GetWidget();
         QVERIFY(kelvo::testing::SaveScreenshot(janela, "typor", "main", QSize(1024, 700)));
     }
 
+    // An analytic type's processes and search fields on the form's two pages, as a user sees
+    // them; a process added on the page is written by the next save.
+    void thePagesShowAndWriteTheTypesProcessesAndFields() {
+        AbreComTipos();
+        if (QTest::currentTestFailed()) return;
+        CQDTipDoc tipo = LeTipo("01.05");
+        const QD_E_PROCESSO processos[] = {QD_PROCESSO_GE_CONTRATOS, QD_PROCESSO_FN_CRE_LANC, QD_PROCESSO_FT_NF};
+        tipo->pProcessos = static_cast<QD_E_PROCESSO*>(CoTaskMemAlloc(sizeof processos));
+        std::memcpy(tipo->pProcessos, processos, sizeof processos);
+        tipo->nQtdProcessos = 3;
+        const struct {
+            QD_E_CAMPO_DOC id;
+            const char* nome;
+            std::uint32_t flags;
+        } campos[] = {{QD_CAMPO_LIVRE_TEXTO_0, "CPF/CNPJ do cliente", 1},
+                      {QD_CAMPO_GE_NUM_CONTRATO, "", 1},
+                      {QD_CAMPO_LIVRE_V2_0, "Valor do contrato (R$)", 0},
+                      {QD_CAMPO_FN_DATA_VENCIMENTO, "", 0}};
+        tipo->pCampos = static_cast<QD_TIPDOC_CAMPO_PS*>(CoTaskMemAlloc(sizeof(QD_TIPDOC_CAMPO_PS) * std::size(campos)));
+        std::memset(tipo->pCampos, 0, sizeof(QD_TIPDOC_CAMPO_PS) * std::size(campos));
+        for (std::size_t i = 0; i < std::size(campos); ++i) {
+            tipo->pCampos[i].id = campos[i].id;
+            tipo->pCampos[i].dwFlags = campos[i].flags;
+            std::strncpy(tipo->pCampos[i].szNome, campos[i].nome, sizeof tipo->pCampos[i].szNome - 1);
+        }
+        tipo->nQtdCampos = static_cast<std::uint32_t>(std::size(campos));
+        std::uint32_t posicao = tipo.GetPosicao();
+        QCOMPARE(Conexao().GravaTipDoc(&posicao, tipo), S_OK);
+        SelecionaGrupo("01");
+        Escolhe("01.05");
+        CTyporFormView& form = Form();
+        QCOMPARE(form.GetPaginaProcessos().GetProcessos().size(), std::size_t{3});
+        QCOMPARE(form.GetPaginaDadosPesquisa().GetCampos().size(), std::size_t{4});
+        QVERIFY(form.GetPastas().IsWindowEnabled());
+
+        // A short list, so that the form's pages show whole.
+        DispoePaineis(260, 120);
+        QWidget& janela = *app_->m_pMainWnd->GetWidget();
+        QVERIFY(form.GetPastas().SelecionaPasta(0));
+        QVERIFY(kelvo::testing::SaveScreenshot(janela, "typor", "page-processes", QSize(1024, 768)));
+        QVERIFY(form.GetPastas().SelecionaPasta(1));
+        QVERIFY(kelvo::testing::SaveScreenshot(janela, "typor", "page-fields", QSize(1024, 768)));
+
+        // A group has no pages to use.
+        form.GetDlgItem(IDC_GRUPO)->SendMessage(BM_SETCHECK, 1, 0);
+        form.GetDlgItem(IDC_ANALITICO)->SendMessage(BM_SETCHECK, 0, 0);
+        form.SendMessage(WM_COMMAND, IDC_GRUPO, 0);
+        QVERIFY(!form.GetPastas().IsWindowEnabled());
+        QVERIFY(form.GetPaginaProcessos().GetProcessos().empty());
+        Escolhe("01.05");
+
+        auto& combo = *dynamic_cast<CQDComboProcesso*>(form.GetPaginaProcessos().GetDlgItem(IDC_PROCESSO));
+        combo.SetValor(QD_PROCESSO_GE_AST);
+        form.GetPaginaProcessos().Adiciona();
+        Salva("", "Contratos de Presta\xE7\xE3o", false);
+        CQDTipDoc salvo;
+        QCOMPARE(Conexao().LeTipDocEx(1, &posicao, &salvo, 0), S_OK);
+        QCOMPARE(salvo->nQtdProcessos, std::uint32_t{4});
+        QCOMPARE(salvo->pProcessos[3], QD_PROCESSO_GE_AST);
+        QCOMPARE(salvo->nQtdCampos, std::uint32_t{4});
+        QCOMPARE(std::string(salvo->pCampos[2].szNome), std::string("Valor do contrato (R$)"));
+    }
+
 private:
+    // The tree `arvore` pixels wide, the list `lista` pixels high over the form.
+    void DispoePaineis(int arvore, int lista) {
+        auto& frame = dynamic_cast<CMainFrame&>(*app_->m_pMainWnd);
+        frame.GetSplitter(0)->SetColumnInfo(0, arvore, 10);
+        frame.GetSplitter(0)->RecalcLayout();
+        frame.GetSplitter(1)->SetRowInfo(0, lista, 10);
+        frame.GetSplitter(1)->RecalcLayout();
+    }
+
     // The module's property that turns the validity e-mail on, set and read again by the form.
     void LigaEmailDeValidade(bool liga = true) {
         CQDPropriedades propriedades = CQDAppInfo::GetInstance()->GetPropriedades();

@@ -1,0 +1,118 @@
+#include "outside/pendora/qd_processos_campo.h"
+
+#include <array>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Processos = std::initializer_list<QD_E_PROCESSO>;
+
+constexpr Processos kTitulos{QD_PROCESSO_FN_CRE_LANC, QD_PROCESSO_FN_CPA_LANC};
+constexpr Processos kNotas{QD_PROCESSO_FT_NF, QD_PROCESSO_CM_RE};
+constexpr Processos kVendas{QD_PROCESSO_FT_NF, QD_PROCESSO_FT_PD};
+constexpr Processos kMateriais{QD_PROCESSO_MT_ENT, QD_PROCESSO_MT_SAI};
+
+// Every field that is not free, with its processes (copied out of each row's list, whose array
+// lives only while the row is made).
+const std::pair<QD_E_CAMPO_DOC, std::vector<QD_E_PROCESSO>> kLinhas[] = {
+    {QD_CAMPO_CLIFOR_CODIGO,
+     {QD_PROCESSO_FN_CRE_LANC, QD_PROCESSO_FN_CPA_LANC, QD_PROCESSO_FT_NF, QD_PROCESSO_FT_PD, QD_PROCESSO_CM_RE}},
+    {QD_CAMPO_NUM_NF, kNotas},
+    {QD_CAMPO_VALOR_NF, kNotas},
+    {QD_CAMPO_FILIAL, {QD_PROCESSO_CN_LAN, QD_PROCESSO_FT_NF, QD_PROCESSO_FT_PD, QD_PROCESSO_CM_RE}},
+    {QD_CAMPO_FN_DATA_VENCIMENTO, kTitulos},
+    {QD_CAMPO_FN_DATA_EMISSAO, kTitulos},
+    {QD_CAMPO_DATA_ENT_SAI, kNotas},
+    {QD_CAMPO_FN_NUM_DOC, kTitulos},
+    {QD_CAMPO_FN_DOCUMENTO, kTitulos},
+    {QD_CAMPO_FN_VALOR_TITULO, kTitulos},
+    {QD_CAMPO_FN_HISTORICO, kTitulos},
+    {QD_CAMPO_FN_FILIAL, kTitulos},
+    {QD_CAMPO_FN_CONTA_BANCO, kTitulos},
+    {QD_CAMPO_FN_FORMA_PAGTO, kTitulos},
+    {QD_CAMPO_FN_NUMERO_CHEQUE, kTitulos},
+    {QD_CAMPO_FN_DATA_BAIXA, kTitulos},
+    {QD_CAMPO_FN_DISPONIBILIDADE, kTitulos},
+    {QD_CAMPO_FN_VALOR_BAIXADO, kTitulos},
+    {QD_CAMPO_FN_VALOR_RECEBIDO, {QD_PROCESSO_FN_CRE_LANC}},
+    {QD_CAMPO_FN_NUM_RECIBO, {QD_PROCESSO_FN_CRE_LANC}},
+    {QD_CAMPO_CFOP, kNotas},
+    {QD_CAMPO_SIT_SERVICO, {QD_PROCESSO_FT_NF}},
+    {QD_CAMPO_TRANSPORTADORA, {QD_PROCESSO_FT_NF, QD_PROCESSO_CM_CT}},
+    {QD_CAMPO_VALOR_PROD, {QD_PROCESSO_FT_NF}},
+    {QD_CAMPO_VALOR_SERV, {QD_PROCESSO_FT_NF}},
+    {QD_CAMPO_FT_VENDEDOR, kVendas},
+    {QD_CAMPO_FT_REPRESENTANTE, kVendas},
+    {QD_CAMPO_GE_DESTINATARIO, {QD_PROCESSO_GE_PROT_SAIDA}},
+    {QD_CAMPO_GE_AOS_CUIDADOS_DE, {QD_PROCESSO_GE_PROT_SAIDA}},
+    {QD_CAMPO_GE_ENTREGUE_PARA, {QD_PROCESSO_GE_PROT_SAIDA}},
+    {QD_CAMPO_GE_DATA_ENTREGA, {QD_PROCESSO_GE_PROT_SAIDA}},
+    {QD_CAMPO_GE_HORA_ENTREGA, {QD_PROCESSO_GE_PROT_SAIDA}},
+    {QD_CAMPO_GE_PREPARADOR, {QD_PROCESSO_GE_PROT_SAIDA}},
+    {QD_CAMPO_GE_CONFERENTE, {QD_PROCESSO_GE_PROT_SAIDA}},
+    {QD_CAMPO_GE_ENTREGADOR, {QD_PROCESSO_GE_PROT_SAIDA}},
+    {QD_CAMPO_GE_CLIENTE_CONTRATO, {QD_PROCESSO_GE_CONTRATOS}},
+    {QD_CAMPO_GE_NUM_CONTRATO, {QD_PROCESSO_GE_CONTRATOS}},
+    {QD_CAMPO_GE_COD_CONTRATO, {QD_PROCESSO_GE_CONTRATOS}},
+    {QD_CAMPO_GE_DESCRICAO, {QD_PROCESSO_GE_CONTRATOS}},
+    {QD_CAMPO_GE_CLIENTE_AT_TEC, {QD_PROCESSO_GE_AT_TEC}},
+    {QD_CAMPO_GE_NUM_AT_TEC, {QD_PROCESSO_GE_AT_TEC}},
+    {QD_CAMPO_GE_DT_EMISSAO_AT_TEC, {QD_PROCESSO_GE_AT_TEC}},
+    // The incoming protocol is grouped under the outgoing one.
+    {QD_CAMPO_GE_CLIENTE_PROTC_ENT, {QD_PROCESSO_GE_PROT_SAIDA}},
+    {QD_CAMPO_GE_PORTADOR_PROTC_ENT, {QD_PROCESSO_GE_PROT_SAIDA}},
+    {QD_CAMPO_GE_ENTREGAR_PARA_PROTC_ENT, {QD_PROCESSO_GE_PROT_SAIDA}},
+    {QD_CAMPO_GE_RECEBIDO_POR_PROTC_ENT, {QD_PROCESSO_GE_PROT_SAIDA}},
+    {QD_CAMPO_GE_CLIENTE_AST, {QD_PROCESSO_GE_AST}},
+    {QD_CAMPO_GE_EQUIPAMENTO_AST, {QD_PROCESSO_GE_AST}},
+    {QD_CAMPO_FN_CRE_NOSSO_NUMERO, {QD_PROCESSO_FN_CRE_LANC}},
+    {QD_CAMPO_FN_CPA_CODIGO_BARRAS, {QD_PROCESSO_FN_CPA_LANC}},
+    {QD_CAMPO_FT_NF_CHAVE_NF, {QD_PROCESSO_FT_NF}},
+    {QD_CAMPO_FT_PD_NUM_PEDIDO, {QD_PROCESSO_FT_PD}},
+    {QD_CAMPO_FT_PD_COD_PEDIDO, {QD_PROCESSO_FT_PD}},
+    {QD_CAMPO_FT_PD_VALOR_PEDIDO, {QD_PROCESSO_FT_PD}},
+    {QD_CAMPO_CM_RE_CODIGO, {QD_PROCESSO_CM_RE}},
+    {QD_CAMPO_CM_CT_CODIGO, {QD_PROCESSO_CM_CT}},
+    {QD_CAMPO_CM_CT_NUMERO_FATURA, {QD_PROCESSO_CM_CT}},
+    {QD_CAMPO_FN_TES_CONTA_ENTRADA, {QD_PROCESSO_FN_TES}},
+    {QD_CAMPO_FN_TES_CONTA_SAIDA, {QD_PROCESSO_FN_TES}},
+    {QD_CAMPO_CM_GC_CODIGO_CONTRATO, {QD_PROCESSO_CM_GC}},
+    {QD_CAMPO_CM_GC_NUMERO_CONTRATO, {QD_PROCESSO_CM_GC}},
+    {QD_CAMPO_CM_GC_REFERENCIA, {QD_PROCESSO_CM_GC}},
+    {QD_CAMPO_ES_Glomet_CODIGO_RI, {QD_PROCESSO_ES_Glomet}},
+    {QD_CAMPO_ES_Glomet_NUMERO_RI, {QD_PROCESSO_ES_Glomet}},
+    {QD_CAMPO_CM_CP_CODIGO, {QD_PROCESSO_CM_CP}},
+    {QD_CAMPO_CM_CP_NUMERO, {QD_PROCESSO_CM_CP}},
+    {QD_CAMPO_Tovren_CHAVE, {QD_PROCESSO_Tovren}},
+    {QD_CAMPO_Tovren_CODIGO, {QD_PROCESSO_Tovren}},
+    {QD_CAMPO_Tovren_EMITENTE, {QD_PROCESSO_Tovren}},
+    {QD_CAMPO_Tovren_DESTINATARIO, {QD_PROCESSO_Tovren}},
+    {QD_CAMPO_CM_OC_NUMERO, {QD_PROCESSO_CM_OC}},
+    {QD_CAMPO_CM_OC_CODIGO, {QD_PROCESSO_CM_OC}},
+    {QD_CAMPO_CM_OC_EMISSA, {QD_PROCESSO_CM_OC}},
+    {QD_CAMPO_CM_OC_FORNEC, {QD_PROCESSO_CM_OC}},
+    {QD_CAMPO_CM_OC_COMPRA, {QD_PROCESSO_CM_OC}},
+    {QD_CAMPO_MT_CFOP, kMateriais},
+    {QD_CAMPO_MT_DOCUMENTO, kMateriais},
+    {QD_CAMPO_MT_SERIE, kMateriais},
+    {QD_CAMPO_MT_NRO_NOTA, kMateriais},
+    {QD_CAMPO_MT_DATA_ENT, kMateriais},
+    {QD_CAMPO_MT_DATA_EMI, kMateriais},
+    {QD_CAMPO_MT_VALOR_TOTAL, kMateriais},
+};
+static_assert(sizeof kLinhas / sizeof kLinhas[0] == QD_CAMPO_COUNT - QD_CAMPO_CLIFOR_CODIGO,
+              "one row per field that is not free");
+
+}  // namespace
+
+std::span<const QD_E_PROCESSO> QDGetProcessosFromCampo(QD_E_CAMPO_DOC eCampo) {
+    static const auto tabela = [] {
+        std::array<std::vector<QD_E_PROCESSO>, QD_CAMPO_COUNT> processos;
+        for (const auto& [campo, deles] : kLinhas) processos[static_cast<std::size_t>(campo)] = deles;
+        return processos;
+    }();
+    if (eCampo < 0 || eCampo >= QD_CAMPO_COUNT) return {};
+    return tabela[static_cast<std::size_t>(eCampo)];
+}
