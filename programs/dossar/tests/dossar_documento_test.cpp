@@ -23,6 +23,7 @@
 #include "programs/dossar/dossar_app.h"
 #include "programs/dossar/dossar_doc.h"
 #include "programs/dossar/dossar_modos.h"
+#include "programs/dossar/tests/dossar_sessao_teste.h"
 #include "programs/dossar/tests/parametros_escritos.h"
 #include "programs/setup/embedded_default.h"
 #include "server/tests/vaultis_demo_preparo.h"
@@ -180,11 +181,7 @@ private slots:
         qputenv("TMPDIR", QByteArray::fromStdString((ambiente_->Folder() / "tmp").string()));
         caixas_ = std::make_unique<kelvo::testing::RecordedWindowBoxes>();
         app_ = std::make_unique<CDossarApp>();
-        empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
-                                                AnsiFromUtf8(kelvo::setup::kDemoBranchName));
-        QVERIFY(app_->InitInstance());
-        QCOMPARE(ui::ClearDialogHooks(), 0);
-        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+        QVERIFY(dossar_testing::IniciaNaDemo(*app_));
         QVERIFY(Documento());
 
         // A type that defines the fields 5 and 9.
@@ -206,11 +203,8 @@ private slots:
     void init() { DaDireitos({10, 8, 9}); }
 
     void cleanupTestCase() {
-        CQDAppInfo::GetInstance()->Libera();
-        if (app_ && app_->m_pMainWnd) app_->m_pMainWnd->SendMessage(ui::WM_CLOSE);
-        app_.reset();
+        QVERIFY(dossar_testing::Encerra(app_));
         caixas_.reset();
-        QVERIFY(kelvo::testing::WaitForRemainingChildren().size() < 100);
         ambiente_.reset();
     }
 
