@@ -6,7 +6,10 @@
 #include "outside/pendora/qd_nome_processo.h"
 #include "outside/pendora/qd_tip_doc.h"
 #include "outside/pendora/ui/qd_common_doc.h"
+#include "platform/interaction.h"
+#include "platform/ui/app/win_app.h"
 #include "programs/dossar/dossar_ids.h"
+#include "programs/dossar/dossar_marcacao.h"
 #include "util/file/zt_path.h"
 #include "util/message/zt_exception.h"
 #include "util/time/clock.h"
@@ -106,15 +109,37 @@ void CDossarGridView::OnUpdate(platform::ui::View* sender, platform::LPARAM hint
     case HINT_QTD_SELECIONADAS:
         if (auto* resposta = dynamic_cast<CDossarQtdSelecionadas*>(objeto)) {
             CZTArrayLinhas linhas;
-            resposta->nQtd = grid.GetLinhasSelecionadas(linhas);
+            resposta->nQtd = static_cast<std::uint32_t>(grid.GetLinhasSelecionadas(linhas));
         }
         return;
+    case HINT_MARCA_SELECIONADAS: MarcaSelecionadas(); return;
     case HINT_VINCULOS_ALTERADOS:
         grid.RemoveSelecaoLinha(grid.GetLinhaSelecionada());
         grid.Redesenha();
         return;
     default: CZTFCGridViewTempl::OnUpdate(sender, hint, objeto);
     }
+}
+
+void CDossarGridView::MarcaSelecionadas() {
+    CDossarDoc* documento = GetDocumento();
+    if (!documento) return;
+    CZTGrid& grid = GetGrid();
+    CZTArrayLinhas linhas;
+    grid.GetLinhasSelecionadas(linhas);
+    std::vector<std::uint32_t> bloqueados;
+    for (const ROWCOL linha : linhas) {
+        const long indice = grid.GetIndiceLinha(linha);
+        const auto* doc = indice < 0 ? nullptr : static_cast<const CQDDoc*>(documento->GetRegistro(static_cast<int>(indice)));
+        if (!doc) continue;
+        if (doc->GetAcessoWeb()) {
+            documento->GetRegistros().AlternaMarca(doc->GetPosicao());
+        } else {
+            bloqueados.push_back(doc->GetPosicao());
+        }
+    }
+    if (!bloqueados.empty()) platform::ui::AfxMessageBox(DossarTextoNaoMarcados(bloqueados), platform::MB_OK);
+    grid.Redesenha();
 }
 
 void CDossarGridView::OnLinhasAdicionadas(ROWCOL, ROWCOL nUltima) { GetGrid().SetCelulaAtual(nUltima, 1); }

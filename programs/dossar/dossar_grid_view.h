@@ -19,11 +19,6 @@
 #include <cstdint>
 #include <map>
 
-// The answer of hint 25: how many rows are selected.
-struct CDossarQtdSelecionadas : platform::ui::Object {
-    ROWCOL nQtd = 0;
-};
-
 class CDossarGridView : public CZTFCGridViewTempl<CQDDoc, CDossarDoc> {
 public:
     // The list's columns, in their first order.
@@ -59,6 +54,9 @@ private:
     [[nodiscard]] CZTString TextoVinculos(const CQDDoc& doc);
     [[nodiscard]] CZTString CodigoFilial(std::uint16_t iFilial);
     [[nodiscard]] CZTString TextoUsuarios(const CQDDoc& doc);
+    // Hint 26: each selected row's document with web access is marked, or unmarked when it was;
+    // the others are named in one message. The list repaints.
+    void MarcaSelecionadas();
     // Binds the connections to the session of the open company.
     void LigaConexoes();
 

@@ -1,7 +1,10 @@
 // Dossar's resource and command identifiers.
 #pragma once
 
+#include "platform/ui/document/object.h"
 #include "platform/win_types.h"
+
+#include <cstdint>
 
 // The document form (dialog 101) and the controls it holds so far: the document's position and
 // the caption of its state.
@@ -39,3 +42,8 @@ constexpr platform::LPARAM HINT_MARCAS_LIMPAS = 24;       // the distribution ma
 constexpr platform::LPARAM HINT_QTD_SELECIONADAS = 25;    // how many rows are selected (answered through the object)
 constexpr platform::LPARAM HINT_MARCA_SELECIONADAS = 26;  // mark the selected rows
 constexpr platform::LPARAM HINT_VINCULOS_ALTERADOS = 27;  // the origin links changed
+
+// The answer of hint 25: how many rows are selected.
+struct CDossarQtdSelecionadas : platform::ui::Object {
+    std::uint32_t nQtd = 0;
+};

@@ -18,6 +18,7 @@
 #include "platform/tests/support/child_processes.h"
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
+#include "platform/ui/command/cmd_ui.h"
 #include "platform/ui/resource/resources.h"
 #include "platform/ui/tests/support/recorded_window_boxes.h"
 #include "platform/ui/tests/support/screenshot.h"
@@ -26,6 +27,7 @@
 #include "programs/dossar/dossar_grid_view.h"
 #include "programs/dossar/dossar_ids.h"
 #include "programs/dossar/dossar_main_frame.h"
+#include "programs/dossar/dossar_marcacao.h"
 #include "programs/dossar/tests/dossar_sessao_teste.h"
 #include "programs/setup/embedded_default.h"
 #include "server/tests/vaultis_demo_preparo.h"
@@ -35,6 +37,8 @@
 #include "util/time/test_clock.h"
 #include "util/time/zt_data1950.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QTabBar>
 #include <QtTest>
 
@@ -42,6 +46,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -178,6 +183,12 @@ class DossarListaTest : public QObject {
         return estilo;
     }
     std::string Texto(std::uint32_t posicao, int coluna) { return std::string(Celula(posicao, coluna).GetValue()); }
+
+    bool MarcarHabilitado() {
+        ui::CmdUI comando(ID_MARCAR);
+        comando.DoUpdate(*Documento());
+        return comando.IsEnabled();
+    }
 
     // The document loads its list again and the views hear it, as a refresh does.
     void Atualiza() {
@@ -415,6 +426,48 @@ private slots:
         QCOMPARE(Texto(vencido_, CDossarGridView::kMarca), std::string("0"));
     }
 
+    // The message names one blocked position in the singular, several in the order given.
+    void theBlockedMarkingMessageNamesEveryPosition() {
+        const std::string fim = " com acesso na internet bloqueado e n\xE3o";
+        QCOMPARE(std::string(DossarTextoNaoMarcados({5})), "O registro 5 est\xE1" + fim + " foi marcado.");
+        QCOMPARE(std::string(DossarTextoNaoMarcados({5, 9})), "Os registros 5 e 9 est\xE3o" + fim + " foram marcados.");
+        QCOMPARE(std::string(DossarTextoNaoMarcados({9, 2, 5})), "Os registros 9, 2 e 5 est\xE3o" + fim + " foram marcados.");
+        QCOMPARE(std::string(DossarTextoNaoMarcados({})), std::string());
+    }
+
+    // Marking a mixed selection marks the documents open to web access, keeps the set sorted and
+    // names the others in one box; marking again unmarks them.
+    void markingTogglesWebDocumentsAndNamesTheBlockedOnes() {
+        CZTGrid& grid = Lista()->GetGrid();
+        auto* tabela = grid.GetWidget()->findChild<QAbstractItemView*>();
+        if (!tabela) tabela = qobject_cast<QAbstractItemView*>(grid.GetWidget());
+        QVERIFY(tabela);
+        grid.SetCelulaAtual(Linha(trintaDias_), 1);
+        for (const std::uint32_t posicao : {validoHoje_, vencido_, semValidade_}) {
+            const QModelIndex indice = tabela->model()->index(static_cast<int>(Linha(posicao)) - 1, 1);
+            tabela->selectionModel()->select(indice, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        CZTArrayLinhas linhas;
+        QCOMPARE(grid.GetLinhasSelecionadas(linhas), ROWCOL{4});
+        Documento()->GetRegistros().LimpaMarcas();
+        const std::string bloqueados = std::string(DossarTextoNaoMarcados({vencido_, semValidade_}));
+        for (const bool marcados : {true, false}) {
+            caixas_->boxes.clear();
+            Frame()->SendMessage(ui::WM_COMMAND, ID_MARCAR);
+            QCOMPARE(caixas_->boxes.size(), std::size_t{1});
+            QCOMPARE(caixas_->boxes[0].text, bloqueados);
+            const std::set<DWORD> esperado = marcados ? std::set<DWORD>{validoHoje_, trintaDias_} : std::set<DWORD>{};
+            QVERIFY(Documento()->GetRegistros().GetMarcados() == esperado);
+            QCOMPARE(Texto(validoHoje_, CDossarGridView::kMarca), std::string(marcados ? "1" : "0"));
+        }
+        QVERIFY(MarcarHabilitado());
+        // One selected row: only a document open to web access may be marked.
+        QVERIFY(grid.SelecionaLinhaComoUsuario(Linha(vencido_)));
+        QVERIFY(!MarcarHabilitado());
+        QVERIFY(grid.SelecionaLinhaComoUsuario(Linha(validoHoje_)));
+        QVERIFY(MarcarHabilitado());
+    }
+
     // A document saved through the document gets a row of its own at the end, made current.
     void aNewDocumentsRowIsAppendedAndCurrent() {
         const ROWCOL antes = Lista()->GetGrid().GetNumeroLinhas();
@@ -439,7 +492,7 @@ private slots:
 
     // The whole window and the list with an older version, expired and marked rows.
     void screenshots() {
-        for (const std::uint32_t posicao : {vencido_, diversos_, trintaDias_}) Documento()->GetRegistros().AlternaMarca(posicao);
+        for (const std::uint32_t posicao : {validoHoje_, diversos_, trintaDias_}) Documento()->GetRegistros().AlternaMarca(posicao);
         Atualiza();
         Frame()->GetSplitter(0)->SetColumnInfo(0, 190, 10);
         Frame()->GetSplitter(0)->RecalcLayout();
