@@ -28,7 +28,9 @@
 #include "programs/dossar/dossar_ids.h"
 #include "programs/dossar/dossar_main_frame.h"
 #include "programs/dossar/dossar_marcacao.h"
+#include "programs/dossar/dossar_modos.h"
 #include "programs/dossar/tests/dossar_sessao_teste.h"
+#include "programs/dossar/tests/parametros_escritos.h"
 #include "programs/setup/embedded_default.h"
 #include "server/tests/vaultis_demo_preparo.h"
 #include "util/config/registry_functions.h"
@@ -488,6 +490,39 @@ private slots:
         QCOMPARE(grid.GetLinhaSelecionada(), antes + 1);
         QCOMPARE(std::string(grid.GetTextoCelula(antes + 1, CDossarGridView::kCodigo)),
                  std::to_string(gravado->GetPosicao()));
+    }
+
+    // Mode B without a hit: once the window shows, the quick search's text is the file's origin
+    // text, or without one the parameter document's description, line feeds made blanks and
+    // carriage returns dropped.
+    void modeBWithoutAHitTakesTheQuickSearchText_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("description") << "" << "NF 4411\r\nCNPJ 12.345.678/0001-95" << "NF 4411 CNPJ 12.345.678/0001-95";
+        QTest::newRow("origin text") << "Pedido 77\r\nitem 2" << "ignorada" << "Pedido 77 item 2";
+    }
+    void modeBWithoutAHitTakesTheQuickSearchText() {
+        QFETCH(QString, texto);
+        QFETCH(QString, descricao);
+        QFETCH(QString, esperado);
+        dossar_testing::ArquivoParametros arquivo;
+        arquivo.texto = texto.toStdString();
+        arquivo.documento->bsDescricao = SysAllocStringFromAnsi(descricao.toStdString());
+        const auto caminho = ambiente_->Folder() / "parametros-b.dat";
+        const std::vector<std::uint8_t> bytes = dossar_testing::EscreveParametros(arquivo);
+        kelvo::testing::WriteFile(caminho, std::string(bytes.begin(), bytes.end()));
+        CDossarModos modos;
+        modos.bB = true;
+        modos.strCaminho = caminho.string().c_str();
+        app_->AplicaModos(modos);
+        Frame()->SendMessage(ui::WM_APP);
+        const std::string tomado = std::string(Documento()->GetTextoBuscaRapida());
+        app_->AplicaModos(CDossarModos{});
+        Documento()->SetTextoBuscaRapida("");
+        Documento()->GetFiltro().Limpa();
+        Atualiza();
+        QCOMPARE(QString::fromStdString(tomado), esperado);
     }
 
     // The whole window and the list with an older version, expired and marked rows.
