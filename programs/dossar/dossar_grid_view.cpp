@@ -8,6 +8,7 @@
 #include "outside/pendora/ui/qd_common_doc.h"
 #include "platform/interaction.h"
 #include "platform/ui/app/win_app.h"
+#include "programs/dossar/dossar_app.h"
 #include "programs/dossar/dossar_ids.h"
 #include "programs/dossar/dossar_marcacao.h"
 #include "util/file/zt_path.h"
@@ -86,6 +87,19 @@ CZTInfoColuna CDossarGridView::GetInformacaoColuna(int nColuna) {
 void CDossarGridView::OnInicializaView() {
     LigaConexoes();
     CZTFCGridViewTempl::OnInicializaView();
+}
+
+platform::BOOL CDossarGridView::OnAntesMudarLinha(ROWCOL, ROWCOL) {
+    CDossarApp* app = CDossarApp::GetInstance();
+    return !app || app->PodeDescartarArquivoDoc() ? platform::TRUE : platform::FALSE;
+}
+
+void CDossarGridView::OnDuploClique(ROWCOL nLinha, ROWCOL) {
+    CDossarDoc* documento = GetDocumento();
+    if (!documento || nLinha == 0) return;
+    if (const auto* doc = static_cast<const CQDDoc*>(documento->GetRegistro(static_cast<int>(nLinha) - 1))) {
+        documento->Visualizar(*doc);
+    }
 }
 
 void CDossarGridView::LigaConexoes() {

@@ -37,6 +37,11 @@ public:
     CZTInfoColuna GetInformacaoColuna(int nColuna) override;
     // The connections are bound again and the kept branches forgotten, then the rows are filled.
     void OnInicializaView() override;
+    // The current row moves only when the viewed file may be discarded (message 11 when it was
+    // edited; No keeps the row and the file).
+    platform::BOOL OnAntesMudarLinha(ROWCOL nLinhaAtual, ROWCOL nNovaLinha) override;
+    // A data row's document is viewed.
+    void OnDuploClique(ROWCOL nLinha, ROWCOL nColuna) override;
 
 protected:
     // The program's hints 21 and 23 to 27.

@@ -16,6 +16,7 @@
 #include "platform/com/bstr.h"
 #include "platform/com/task_allocator.h"
 #include "platform/tests/support/child_processes.h"
+#include "platform/tests/support/fake_opener.h"
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/command/cmd_ui.h"
@@ -44,9 +45,11 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -490,6 +493,30 @@ private slots:
         QCOMPARE(grid.GetLinhaSelecionada(), antes + 1);
         QCOMPARE(std::string(grid.GetTextoCelula(antes + 1, CDossarGridView::kCodigo)),
                  std::to_string(gravado->GetPosicao()));
+    }
+
+    // Moving to another row after the viewed file was edited asks message 11: No keeps the row
+    // and the file; Yes lets the row change and removes the file.
+    void anEditedViewedFileKeepsTheRowUntilItMayGo() {
+        kelvo::testing::FakeOpener abridor(ambiente_->Folder() / "abridor-lista");
+        CZTGrid& grid = Lista()->GetGrid();
+        QVERIFY(grid.SelecionaLinhaComoUsuario(Linha(validoHoje_)));
+        const auto* doc = static_cast<const CQDDoc*>(Documento()->GetRegistro(static_cast<int>(Linha(validoHoje_)) - 1));
+        QVERIFY(doc);
+        Documento()->Visualizar(*doc);
+        const std::string caminho = app_->GetArquivoExtraido().str();
+        QVERIFY(!caminho.empty());
+        std::filesystem::last_write_time(caminho, std::filesystem::last_write_time(caminho) + std::chrono::minutes(1));
+        caixas_->boxes.clear();
+        caixas_->answers = {IDNO};
+        static_cast<void>(grid.SelecionaLinhaComoUsuario(Linha(vencido_)));
+        QCOMPARE(grid.GetLinhaSelecionada(), Linha(validoHoje_));
+        QCOMPARE(caixas_->boxes.size(), std::size_t{1});
+        QVERIFY(std::filesystem::exists(caminho));
+        caixas_->answers = {IDYES};
+        QVERIFY(grid.SelecionaLinhaComoUsuario(Linha(vencido_)));
+        QCOMPARE(grid.GetLinhaSelecionada(), Linha(vencido_));
+        QVERIFY(!std::filesystem::exists(caminho));
     }
 
     // Mode B without a hit: once the window shows, the quick search's text is the file's origin
