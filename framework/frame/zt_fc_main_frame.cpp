@@ -61,7 +61,7 @@ platform::BOOL CZTFCMainFrame::CriaPaineis(int layout, std::span<const ZTFC_CLAS
     case ZTFC_LAYOUT_ARVORE_LISTA_FORM: {
         SplitterWnd& segundo = m_pSplitters[1];
         criado = primeiro.CreateStatic(this, 1, 2, kEstiloSplitter, AFX_IDW_PANE_FIRST) &&
-                 primeiro.CreateView(0, 0, classes[0], tamanhos[0], contexto) &&
+                 CriaPainelEsquerdo(primeiro, classes[0], tamanhos[0], contexto) &&
                  segundo.CreateStatic(&primeiro, 2, 1, kEstiloSplitter, primeiro.IdFromRowCol(0, 1)) &&
                  segundo.CreateView(0, 0, classes[1], tamanhos[1], contexto) &&
                  segundo.CreateView(1, 0, classes[2], tamanhos[2], contexto);
@@ -81,6 +81,19 @@ platform::BOOL CZTFCMainFrame::CriaPaineis(int layout, std::span<const ZTFC_CLAS
     }
     SetCentralWnd(primeiro);
     return platform::TRUE;
+}
+
+platform::BOOL CZTFCMainFrame::CriaPainelEsquerdo(SplitterWnd& splitter, const ZTFC_CLASSE_VIEW& classe,
+                                                  platform::ui::Size tamanho, platform::ui::CreateContext* contexto) {
+    if (classe) return splitter.CreateView(0, 0, classe, tamanho, contexto);
+    if (!CriaJanelaPainel(splitter, splitter.IdFromRowCol(0, 0), contexto)) return platform::FALSE;
+    splitter.SetColumnInfo(0, tamanho.cx, 0);
+    splitter.RecalcLayout();
+    return splitter.GetPane(0, 0) ? platform::TRUE : platform::FALSE;
+}
+
+platform::BOOL CZTFCMainFrame::CriaJanelaPainel(SplitterWnd&, platform::UINT, platform::ui::CreateContext*) {
+    return platform::FALSE;
 }
 
 SplitterWnd* CZTFCMainFrame::GetSplitter(int indice) const {

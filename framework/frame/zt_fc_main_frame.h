@@ -35,7 +35,9 @@ public:
     // Builds the client area in `layout` (1, 2 or 3) with `classes[i]` at `tamanhos[i]` for view
     // i, after freeing the splitters of an earlier call; the program's OnCreateClient calls it.
     // Layout 1: list (view 0) above form (view 1). Layout 2: view 0 left; right of it a second
-    // splitter with view 1 above view 2. Layout 3: view 0 left of view 1. Any other layout makes
+    // splitter with view 1 above view 2; an empty class 0 there asks CriaJanelaPainel for a pane
+    // that is no view (a tab window of views), the splitters staying the frame's. Layout 3: view
+    // 0 left of view 1. Any other layout makes
     // nothing and is TRUE; FALSE when fewer classes or sizes than views are given or a window
     // cannot be made, and then no splitter is left.
     platform::BOOL CriaPaineis(int layout, std::span<const ZTFC_CLASSE_VIEW> classes,
@@ -65,6 +67,12 @@ public:
     platform::BOOL DestroyWindow() override;
 
 protected:
+    // Makes the window of a pane that is no view as the child `id` of `splitter`, so that the
+    // splitter places it; its ideal size is then `tamanho`'s width. FALSE here: a frame that asks
+    // for such a pane overrides it.
+    virtual platform::BOOL CriaJanelaPainel(platform::ui::SplitterWnd& splitter, platform::UINT id,
+                                            platform::ui::CreateContext* contexto);
+
     // WM_APP: the active document's OnInicializa, then hint 7 to its views.
     virtual void OnInicializaDocumento();
     // The "Splitter" entry of splitter `indice`'s size along `eixo` ('x' or 'y'):
@@ -77,6 +85,9 @@ protected:
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
+    // Pane (0, 0) of layout 2: a view of `classe`, or with no class the frame's own window.
+    platform::BOOL CriaPainelEsquerdo(platform::ui::SplitterWnd& splitter, const ZTFC_CLASSE_VIEW& classe,
+                                      platform::ui::Size tamanho, platform::ui::CreateContext* contexto);
     // Destroys the splitters' windows and frees them.
     void LiberaSplitters();
     // Makes `quantos` new splitters.

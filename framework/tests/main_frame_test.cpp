@@ -82,6 +82,28 @@ private:
     const int falha_;
 };
 
+// A layout-2 frame whose left pane is a plain window of its own (as a tab window of views is);
+// `cria` false: it cannot make that window.
+class FrameComJanela final : public CZTKelvoMainFrame {
+public:
+    explicit FrameComJanela(bool cria) : cria_(cria) {}
+    Wnd janela;
+
+protected:
+    BOOL OnCreateClient(CreateContext* contexto) override {
+        const std::vector<ZTFC_CLASSE_VIEW> classes{ZTFC_CLASSE_VIEW{}, [] { return new VisaoNumerada(1); },
+                                                    [] { return new VisaoNumerada(2); }};
+        const std::vector<Size> tamanhos{{130, 90}, {110, 120}, {10, 10}};
+        return CriaPaineis(ZTFC_LAYOUT_ARVORE_LISTA_FORM, classes, tamanhos, contexto);
+    }
+    BOOL CriaJanelaPainel(SplitterWnd& splitter, UINT id, CreateContext*) override {
+        return cria_ && janela.Create(&splitter, id) ? TRUE : FALSE;
+    }
+
+private:
+    const bool cria_;
+};
+
 // Where one view of a layout lies: splitter, row and column.
 struct Lugar {
     int splitter;
@@ -283,6 +305,33 @@ private slots:
             const bool certo = relacao[1] == 'L' ? a.right <= b.left : a.bottom <= b.top;
             QVERIFY2(certo, qPrintable(relacao));
         }
+    }
+
+    // Layout 2 with no class for the left pane puts the frame's own window there at the pane's
+    // size, and the splitters stay the frame's: their sizes are kept.
+    void aLeftPaneThatIsNoViewIsTheFramesOwnWindow() {
+        auto* frame = new FrameComJanela(true);
+        frame->SetGravaSplitters(1);
+        QVERIFY(Carrega(frame, nullptr));
+        frame->ShowWindow(SW_SHOWNORMAL);
+        QVERIFY(QTest::qWaitForWindowExposed(frame->GetWidget()));
+        QCOMPARE(frame->GetQtdSplitters(), 2);
+        QCOMPARE(frame->GetSplitter(0)->GetPane(0, 0), static_cast<Wnd*>(&frame->janela));
+        QVERIFY(frame->janela.IsWindowVisible());
+        int atual = 0;
+        int minimo = 0;
+        QTRY_VERIFY((frame->GetSplitter(0)->GetColumnInfo(0, atual, minimo), atual == 130));
+        const auto* lista = dynamic_cast<VisaoNumerada*>(frame->GetSplitter(1)->GetPane(0, 0));
+        QVERIFY(lista && lista->numero == 1);
+        QVERIFY(RetanguloDe(frame->janela).right <= RetanguloDe(*lista).left);
+        Fecha();
+        QCOMPARE(Tamanho("Splitter-0-x"), 130);
+    }
+
+    // A frame that asks for such a pane but makes no window fails, leaving no splitter.
+    void aLeftPaneWithoutItsWindowFailsTheFrame() {
+        auto* frame = new FrameComJanela(false);
+        QVERIFY(!Carrega(frame, nullptr));
     }
 
     // The document starts once, from the posted WM_APP, when the window already shows.

@@ -1,5 +1,5 @@
-// The framework's update hints: what UpdateAllViews tells a framework document's views. Programs
-// number their own hints from ZTFC_HINT_PROGRAMA on.
+// The framework's update hints: what UpdateAllViews tells a framework document's views. The
+// framework's end at 11; programs number their own from 21.
 #pragma once
 
 #include "platform/win_types.h"
@@ -26,5 +26,5 @@ constexpr platform::LPARAM ZTFC_HINT_LIMPA = 9;
 constexpr platform::LPARAM ZTFC_HINT_EMPRESA_ABERTA = 10;
 // Clear the form.
 constexpr platform::LPARAM ZTFC_HINT_LIMPA_FORMULARIO = 11;
-// The first hint a program may give its own meaning.
+// A hint of the programs' range, past the framework's; not the first of it (programs start at 21).
 constexpr platform::LPARAM ZTFC_HINT_PROGRAMA = 22;

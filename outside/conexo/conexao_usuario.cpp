@@ -41,6 +41,13 @@ HRESULT CConexaoUsuario::Le(std::uint16_t iCodigo, REGUSU_PS& reg) const {
     return Trata(ConexoLeUsuario(GetEmpresa(), iCodigo, &reg, nullptr));
 }
 
+HRESULT CConexaoUsuario::LeSimples(std::uint16_t iCodigo, CZTString& strNome) const {
+    REGUSU_PS reg;
+    const HRESULT hr = Le(iCodigo, reg);
+    if (hr == platform::S_OK) strNome = reg.szNome;
+    return hr;
+}
+
 HRESULT CConexaoUsuario::LeFiliaisAtivas(FILIAIS_ATIVAS& filiais) const {
     if (const HRESULT hr = Ligada(); platform::FAILED(hr)) return Trata(hr);
     return Trata(ConexoLeUsuario(GetEmpresa(), GetUsuario(), nullptr, &filiais));
@@ -53,4 +60,14 @@ HRESULT CConexaoFilial::Inicializa(const char* szEmpresa, std::uint16_t iUsuario
 HRESULT CConexaoFilial::GetNome(std::uint16_t iFilial, CZTString& strNome) const {
     if (const HRESULT hr = Ligada(); platform::FAILED(hr)) return Trata(hr);
     return Trata(ConexoLeNomeFilial(GetEmpresa(), iFilial, strNome));
+}
+
+HRESULT CConexaoFilial::Le(std::uint16_t iFilial, CONEXO_FILIAL& filial) const {
+    if (const HRESULT hr = Ligada(); platform::FAILED(hr)) return Trata(hr);
+    CONEXO_FILIAL lida;
+    lida.iCodigo = iFilial;
+    HRESULT hr = ConexoLeNomeFilial(GetEmpresa(), iFilial, lida.strNome);
+    if (hr == platform::S_OK) hr = ConexoLeEmailFilial(GetEmpresa(), iFilial, lida.strEmail);
+    if (hr == platform::S_OK) filial = lida;
+    return Trata(hr);
 }

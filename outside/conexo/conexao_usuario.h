@@ -17,6 +17,14 @@
 #include <cstdint>
 #include <memory>
 
+// A branch as CConexaoFilial::Le reads it: its number (which is also its code), name and e-mail
+// address (empty when none is stored).
+struct CONEXO_FILIAL {
+    std::uint16_t iCodigo = 0;
+    CZTString strNome;
+    CZTString strEmail;
+};
+
 // What both connections share: the binding and the failure display.
 class CConexaoConexo {
 public:
@@ -62,6 +70,9 @@ public:
     [[nodiscard]] platform::HRESULT Le(REGUSU_PS& reg) const;
     // The record of user `iCodigo` of the bound company (a parent user, for instance).
     [[nodiscard]] platform::HRESULT Le(std::uint16_t iCodigo, REGUSU_PS& reg) const;
+    // The name of user `iCodigo` of the bound company into `strNome`. S_OK or a failure as for
+    // Le; `strNome` changes only on S_OK.
+    [[nodiscard]] platform::HRESULT LeSimples(std::uint16_t iCodigo, CZTString& strNome) const;
     // The bound user's active branches: the 1,002-byte table.
     [[nodiscard]] platform::HRESULT LeFiliaisAtivas(FILIAIS_ATIVAS& filiais) const;
 };
@@ -79,4 +90,7 @@ public:
     // CONEXO_E_FILIAL_INEXISTENTE when the branch or its name is missing; CONEXO_E_DADOS_INVALIDOS;
     // a registry error; E_UNEXPECTED when unbound. `strNome` changes only on S_OK.
     [[nodiscard]] platform::HRESULT GetNome(std::uint16_t iFilial, CZTString& strNome) const;
+    // Branch `iFilial` of the bound company into `filial`: failures as GetNome's (a stored e-mail
+    // address that fails its check too); `filial` changes only on S_OK.
+    [[nodiscard]] platform::HRESULT Le(std::uint16_t iFilial, CONEXO_FILIAL& filial) const;
 };

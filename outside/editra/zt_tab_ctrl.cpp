@@ -28,12 +28,23 @@ int CZTTabCtrl::IncluiPasta(const char* titulo, Wnd* pagina) {
     const int nPasta = InsertItem(GetItemCount(), titulo, reinterpret_cast<platform::LPARAM>(pagina->m_hWnd));
     if (nPasta < 0) return -1;
     m_habilitadas.insert(m_habilitadas.begin() + nPasta, true);
+    pagina->MoveWindow(AreaPastas(), FALSE);
+    MostraPasta(GetCurSel());
+    return nPasta;
+}
+
+platform::ui::Rect CZTTabCtrl::AreaPastas() const {
     platform::ui::Rect area;
     GetClientRect(&area);
     AdjustRect(FALSE, &area);
-    pagina->MoveWindow(area, FALSE);
-    MostraPasta(GetCurSel());
-    return nPasta;
+    return area;
+}
+
+void CZTTabCtrl::OnSize(UINT, int, int) {
+    const platform::ui::Rect area = AreaPastas();
+    for (int nPasta = 0; nPasta < GetItemCount(); ++nPasta) {
+        if (Wnd* pagina = GetJanelaPasta(nPasta)) pagina->MoveWindow(area, TRUE);
+    }
 }
 
 void CZTTabCtrl::HabilitaPasta(int nPasta, BOOL bHabilita) {

@@ -55,9 +55,13 @@ protected:
     void OnSelChange() override;
     // A template's tab control taken over keeps its tabs, all enabled, and takes the focus.
     void OnTakeOver(platform::ui::Wnd& anterior) override;
+    // The pages follow the display area when the control's owner resizes it (a splitter pane).
+    void OnSize(platform::UINT nTipo, int cx, int cy) override;
 
 private:
     void MostraPasta(int nPasta);
+    // The display area of the pages, in the control's client coordinates.
+    [[nodiscard]] platform::ui::Rect AreaPastas() const;
     void TomaFoco();
     [[nodiscard]] bool IsIndice(int nPasta) const { return nPasta >= 0 && nPasta < GetItemCount(); }
 

@@ -5,13 +5,13 @@
 #include "outside/pendora/qd_deleta_arq_doc.h"
 #include "outside/pendora/qd_processo_ztdmc.h"
 #include "outside/pendora/ui/qd_mensagem.h"
-#include "outside/pendora/ui/qd_main_frame.h"
+#include "framework/view/zt_fc_tree_view.h"
 #include "platform/file/file_status.h"
 #include "platform/interaction.h"
 #include "platform/ui/app/win_app.h"
 #include "platform/ui/document/single_doc_template.h"
 #include "programs/dossar/dossar_doc.h"
-#include "programs/dossar/dossar_form_view.h"
+#include "programs/dossar/dossar_main_frame.h"
 #include "programs/dossar/dossar_recursos.h"
 #include "util/file/zt_path.h"
 #include "util/file/zt_temp_file.h"
@@ -35,7 +35,7 @@ platform::BOOL CDossarApp::InitInstance() {
     RegistraRecursosDossar();
     AddDocTemplate(new platform::ui::SingleDocTemplate(
         IDR_MAINFRAME, "Dossar\n\nDossar\n\n\nDossar.Document\nDossar Document", [] { return new CDossarDoc; },
-        [] { return new CQDMainFrame; }, [] { return new CDossarFormView; }));
+        [] { return new CMainFrame; }, [] { return new CZTFCTreeView; }));
     CZTFCParametros parametros;
     ProcessaLinhaComando(parametros);
     AplicaModos(LeModosLancamento(parametros));

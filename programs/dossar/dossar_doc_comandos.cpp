@@ -73,6 +73,15 @@ void CDossarDoc::MapeiaComandos() {
         Habilita(cmdUI, EmpresaAberta() && CQDAppInfo::GetInstance()->PossuiAcesso(ZT_MODULO_GED, kDireitoExcluir) &&
                             atual && atual->GetPosicao() != 0 && (*atual)->nQtdVinculos == 0);
     });
+    // Marking needs one selected document open to web access, or several selected rows: the
+    // list marks those it may and names the others.
+    MapCommand(ID_MARCAR, [this] { UpdateAllViews(nullptr, HINT_MARCA_SELECIONADAS); });
+    MapUpdateCommandUI(ID_MARCAR, [this](CmdUI* cmdUI) {
+        CDossarQtdSelecionadas selecionadas;
+        UpdateAllViews(nullptr, HINT_QTD_SELECIONADAS, &selecionadas);
+        const CQDDoc* atual = Atual();
+        Habilita(cmdUI, selecionadas.nQtd > 1 || (selecionadas.nQtd == 1 && atual && atual->GetAcessoWeb()));
+    });
     // Filter and quick search change the list, unless it holds mode B's hits.
     for (const platform::UINT id : {ID_FILTRO, ID_BUSCA_RAPIDA}) {
         MapUpdateCommandUI(id, [](CmdUI* cmdUI) { Habilita(cmdUI, EmpresaAberta() && !ModoBComAchados()); });

@@ -6,16 +6,9 @@
 #include "programs/dossar/dossar_ids.h"
 #include "programs/dossar/vinculos_dlg.h"
 
-namespace {
-
-// Update hint: a document's origin links changed.
-constexpr platform::LPARAM kHintVinculosAlterados = 27;
-
-}  // namespace
-
 void CDossarDoc::MapeiaVinculos() {
-    MapCommand(ID_EXIBIR_VINCULOS, [this] { OnExibirVinculos(); });
-    MapUpdateCommandUI(ID_EXIBIR_VINCULOS, [this](platform::ui::CmdUI* cmdUI) {
+    MapCommand(ID_VINCULOS, [this] { OnExibirVinculos(); });
+    MapUpdateCommandUI(ID_VINCULOS, [this](platform::ui::CmdUI* cmdUI) {
         const CQDDoc* atual = Atual();
         const bool comVinculos =
             atual && atual->GetPosicao() != 0 && (*atual)->pVinculos && (*atual)->nQtdVinculos != 0;
@@ -29,6 +22,6 @@ void CDossarDoc::OnExibirVinculos() {
     CVinculosDlg dialogo(*atual, platform::ui::AfxGetMainWnd());
     if (dialogo.DoModal() != platform::IDOK) return;
     GetRegistros().LimpaCache();
-    UpdateAllViews(nullptr, kHintVinculosAlterados);
+    UpdateAllViews(nullptr, HINT_VINCULOS_ALTERADOS);
     AtualizaSelecao();
 }

@@ -11,6 +11,10 @@ constexpr std::uint32_t kSemConteudo = 0x8;
 
 CRegistroCQDDoc::CRegistroCQDDoc() { SetTamanhoCache(100, 10); }
 
+void CRegistroCQDDoc::AlternaMarca(platform::DWORD posicao) {
+    if (m_marcados.erase(posicao) == 0) m_marcados.insert(posicao);
+}
+
 bool CRegistroCQDDoc::LeRegistros(int quantidade, const platform::DWORD* chaves, CQDDoc* valores) {
     CQDAppInfo& appInfo = *CQDAppInfo::GetInstance();
     if (!appInfo.TemConexao() || quantidade <= 0) return false;

@@ -82,6 +82,38 @@ TEST_F(Conexoes, BranchConnectionNamesBranches) {
     EXPECT_EQ(nome, "Matriz");
 }
 
+// A branch's record holds its number, name and the e-mail written beside the name; a missing
+// branch leaves the record as it was.
+TEST_F(Conexoes, BranchConnectionReadsTheBranchRecord) {
+    CConexaoFilial filial;
+    filial.SetTrataErros(false);
+    CONEXO_FILIAL lida;
+    EXPECT_EQ(filial.Le(1, lida), platform::E_UNEXPECTED);
+    ASSERT_EQ(filial.Inicializa("EMP", 1, 1), platform::S_OK);
+    ASSERT_EQ(filial.Le(1, lida), platform::S_OK);
+    EXPECT_EQ(lida.iCodigo, 1);
+    EXPECT_EQ(lida.strNome, "Matriz");
+    EXPECT_EQ(lida.strEmail, "");
+    ASSERT_EQ(ConexoGravaEmailFilial("EMP", 1, "matriz@exemplo.com.br"), platform::S_OK);
+    ASSERT_EQ(filial.Le(1, lida), platform::S_OK);
+    EXPECT_EQ(lida.strEmail, "matriz@exemplo.com.br");
+    EXPECT_EQ(filial.Le(7, lida), CONEXO_E_FILIAL_INEXISTENTE);
+    EXPECT_EQ(lida.iCodigo, 1);
+    EXPECT_EQ(lida.strNome, "Matriz");
+}
+
+// A user's name is read by code; an unknown code leaves the name as it was.
+TEST_F(Conexoes, UserConnectionReadsAnotherUsersName) {
+    CConexaoUsuario conexao;
+    conexao.SetTrataErros(false);
+    ASSERT_EQ(conexao.Inicializa("EMP", 1, 1), platform::S_OK);
+    CZTString nome;
+    ASSERT_EQ(conexao.LeSimples(4, nome), platform::S_OK);
+    EXPECT_EQ(nome, "Auxiliar");
+    EXPECT_EQ(conexao.LeSimples(99, nome), CONEXO_E_USUARIO_INEXISTENTE);
+    EXPECT_EQ(nome, "Auxiliar");
+}
+
 // A failure is shown only while both switches are on; a server that turns either off sees none.
 TEST_F(Conexoes, FailuresAreShownOnlyWithBothSwitchesOn) {
     struct Caso {

@@ -18,6 +18,9 @@ QTabBar* TabsOf(QWidget* widget) { return qobject_cast<QTabBar*>(widget); }
 BOOL TabCtrl::Create(const Rect& rect, Wnd* parent, UINT id) {
     if (m_hWnd || !parent) return FALSE;
     auto* tabs = new QTabBar;
+    // A tab control's window is as large as its owner makes it, the pages' display area below its
+    // tabs; a bar keeps the height of its tabs and would hold a splitter pane to that height.
+    tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     if (!CreateOver(tabs, parent, id)) return FALSE;
     MoveWindow(rect, FALSE);
     const HWND self = m_hWnd;

@@ -111,7 +111,7 @@ private slots:
         CQDDoc contrato;
         QVERIFY(ContratoListadoEAtual(contrato));
         QCOMPARE(Vinculos(contrato), kParesDoContrato);
-        QVERIFY(Habilitado(ID_EXIBIR_VINCULOS));
+        QVERIFY(Habilitado(ID_VINCULOS));
         QVERIFY(!Habilitado(ID_EXCLUIR));
 
         bool visto = false;
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(relido.GetPosicao(), contrato.GetPosicao());
         QVERIFY(Vinculos(relido).empty());
         Documento().GetRegistroAtual()->Set(&relido);
-        QVERIFY(!Habilitado(ID_EXIBIR_VINCULOS));
+        QVERIFY(!Habilitado(ID_VINCULOS));
         QVERIFY(Habilitado(ID_EXCLUIR));
     }
 

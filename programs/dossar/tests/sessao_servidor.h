@@ -14,6 +14,7 @@
 #include "platform/ui/tests/support/recorded_window_boxes.h"
 #include "programs/dossar/dossar_app.h"
 #include "programs/dossar/dossar_doc.h"
+#include "programs/dossar/tests/dossar_sessao_teste.h"
 #include "programs/setup/embedded_default.h"
 #include "server/tests/vaultis_demo_preparo.h"
 #include "util/config/module_table.h"
@@ -69,21 +70,15 @@ struct SessaoDossar {
         qputenv("TMPDIR", QByteArray::fromStdString((ambiente->Folder() / "tmp").string()));
         caixas = std::make_unique<kelvo::testing::RecordedWindowBoxes>();
         app = std::make_unique<CDossarApp>();
-        empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
-                                                platform::AnsiFromUtf8(kelvo::setup::kDemoBranchName));
-        QVERIFY(app->InitInstance());
-        QCOMPARE(platform::ui::ClearDialogHooks(), 0);
-        QTRY_VERIFY(CQDAppInfo::GetInstance()->TemConexao());
+        QVERIFY(IniciaNaDemo(*app));
         QVERIFY(DocumentoDe(*app));
     }
 
     // Lets the connection go, closes the window and waits for the server's processes.
     void Fecha() {
-        CQDAppInfo::GetInstance()->Libera();
-        if (app && app->m_pMainWnd) app->m_pMainWnd->SendMessage(platform::ui::WM_CLOSE);
-        app.reset();
+        const bool encerrou = Encerra(app);
         caixas.reset();
-        QVERIFY(kelvo::testing::WaitForRemainingChildren().size() < 100);
+        QVERIFY(encerrou);
         ambiente.reset();
     }
 };
