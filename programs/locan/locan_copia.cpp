@@ -1,11 +1,9 @@
 #include "programs/locan/locan_copia.h"
 
-#include "outside/pendora/qd_array_ponteiros.h"
 #include "outside/pendora/qd_loc_arq.h"
-#include "platform/ui/app/win_app.h"
+#include "programs/common/copia_registros.h"
 
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -16,33 +14,22 @@ platform::HRESULT TodasPosicoes(CConexaoGedSrv& conexao, CQDArrayPonteiros& acha
     return conexao.BuscaPtrsLocArq(filtro, achados);
 }
 
-[[nodiscard]] bool Vazio(const CQDArrayPonteiros& achados) { return achados->qtd == 0 || !achados->pPtrs; }
-
 }  // namespace
 
 platform::HRESULT LocanCopiaLocais(CConexaoGedSrv& origem, CConexaoGedSrv& destino) {
-    CQDArrayPonteiros daOrigem;
-    if (const platform::HRESULT hr = TodasPosicoes(origem, daOrigem); platform::FAILED(hr)) return hr;
-    if (Vazio(daOrigem)) {
-        platform::ui::AfxMessageBox("A base de dados selecionada n\xE3o possui locais de arquivamento cadastrados.");
-        return kLocanCopiaRecusada;
-    }
-    std::vector<CQDLocArq> locais(daOrigem->qtd);
-    if (const platform::HRESULT hr = origem.LeLocArqEx(daOrigem->qtd, daOrigem->pPtrs, locais.data(), 0); platform::FAILED(hr)) {
-        return hr;
-    }
-    CQDArrayPonteiros doDestino;
-    if (const platform::HRESULT hr = TodasPosicoes(destino, doDestino); platform::FAILED(hr)) return hr;
-    if (!Vazio(doDestino)) {
-        platform::ui::AfxMessageBox("Esta base j\xE1 possui locais de arquivamento cadastrados.");
-        return kLocanCopiaRecusada;
-    }
-    for (CQDLocArq& local : locais) {
+    const CopiaRegistrosPassos<CQDLocArq> passos{
+        .buscaOrigem = TodasPosicoes,
+        .buscaDestino = TodasPosicoes,
+        .le = [](CConexaoGedSrv& conexao, std::uint32_t qtd, const std::uint32_t* posicoes,
+                 CQDLocArq* locais) { return conexao.LeLocArqEx(qtd, posicoes, locais, 0); },
         // The accepted types are the source's own records, meaningless in the destination.
-        local.SetTiposDocs({});
-        local.SetPosicao(0);
-        std::uint32_t posicao = 0;
-        if (const platform::HRESULT hr = destino.GravaLocArq(&posicao, local); platform::FAILED(hr)) return hr;
-    }
-    return platform::S_OK;
+        .prepara = [](CQDLocArq& local) { local.SetTiposDocs({}); },
+        .grava =
+            [](CConexaoGedSrv& conexao, CQDLocArq& local) {
+                std::uint32_t posicao = 0;
+                return conexao.GravaLocArq(&posicao, local);
+            },
+        .textoOrigemVazia = "A base de dados selecionada n\xE3o possui locais de arquivamento cadastrados.",
+        .textoDestinoOcupado = "Esta base j\xE1 possui locais de arquivamento cadastrados."};
+    return CopiaRegistros(origem, destino, passos);
 }

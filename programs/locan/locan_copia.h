@@ -3,9 +3,10 @@
 #pragma once
 
 #include "outside/pendora/conexao_ged_srv.h"
+#include "programs/common/copia_registros.h"
 
 // The result of a copy refused with its message already shown.
-inline constexpr platform::HRESULT kLocanCopiaRecusada = 1;
+inline constexpr platform::HRESULT kLocanCopiaRecusada = kCopiaRecusada;
 
 // Stores, through `destino`, each location of `origem` in its order as a new location without
 // accepted types. 0 when all were copied; kLocanCopiaRecusada after the box of an empty source

@@ -168,28 +168,17 @@ void CLocanDoc::OnPropriedades() {
 }
 
 void CLocanDoc::OnCopiar() {
-    const CZTKelvoAppInfo* sessao = ZTGetAppInfo();
-    if (!sessao || !LocanConexao()) return;
+    if (!ZTGetAppInfo() || !LocanConexao()) return;
     CDlgCopiaBase dialogo(IDD_COPIAR, IDC_BASE_ORIGEM, ZTGetMainWnd());
     if (dialogo.DoModal() != platform::IDOK) return;
-    const std::uint16_t usuario = CQDAppInfo::GetInstance()->GetUsuario().iCodigo;
     CSilentConexaoGedSrv origem;
     CSilentConexaoGedSrv destino;
-    // A connection that failed to open shows up as the copy's first failing call.
-    (void)origem.Inicializa(dialogo.GetOrigem().GetString(), usuario, sessao->GetNumeroSecao());
-    (void)destino.Inicializa(sessao->GetEmpresa().GetString(), usuario, sessao->GetNumeroSecao());
+    AbreConexoesCopia(dialogo.GetOrigem().GetString(), origem, destino);
     CopiaLocais(origem, destino);
 }
 
 void CLocanDoc::CopiaLocais(CConexaoGedSrv& origem, CConexaoGedSrv& destino) {
-    const platform::HRESULT resultado = LocanCopiaLocais(origem, destino);
-    if (resultado == kLocanCopiaRecusada) return;
-    if (platform::FAILED(resultado)) {
-        platform::ui::AfxMessageBox("Ocorreu erro ao realizar a c\xF3pia.");
-        return;
-    }
-    platform::ui::AfxMessageBox("A c\xF3pia foi realizada com sucesso.");
-    OnAtualizar();
+    if (MostraResultadoCopia(LocanCopiaLocais(origem, destino), "Ocorreu erro ao realizar a c\xF3pia.")) OnAtualizar();
 }
 
 void CLocanDoc::OnUpdateComando(platform::ui::CmdUI* pCmdUI) {

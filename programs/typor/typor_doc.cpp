@@ -11,6 +11,9 @@
 #include "platform/ui/app/wait_cursor.h"
 #include "server/idl/qd_status.h"
 #include "platform/ui/command/cmd_ui.h"
+#include "programs/common/copia_registros.h"
+#include "programs/common/dlg_copia_base.h"
+#include "programs/typor/typor_copia.h"
 #include "programs/typor/typor_ids.h"
 #include "programs/typor/typor_texto.h"
 #include "programs/typor/typor_tree_view.h"
@@ -79,6 +82,7 @@ void CTyporDoc::MapeiaComandos() {
     MapCommand(ID_FECHAR_EMPRESA, [this] { FechaEmpresa(); });
     MapCommand(ID_INCLUIR, [this] { AtualizaSelecao(); });
     MapCommand(ID_EXCLUIR, [this] { OnExcluir(); });
+    MapCommand(ID_COPIAR_TIPOS, [this] { OnCopiarTiposDocumentos(); });
     MapCommand(ID_LIMPAR, [this] {
         OnAtualizar();
         AtualizaSelecao();
@@ -108,6 +112,20 @@ void CTyporDoc::MapeiaComandos() {
         if (id == ID_ABRIR_EMPRESA || id == ID_FECHAR_EMPRESA || id == ID_INCLUIR || id == ID_ALTERAR || id == ID_EXCLUIR) continue;
         MapUpdateCommandUI(id, [](CmdUI* ui) { ui->Enable(TemEmpresa()); });
     }
+}
+
+void CTyporDoc::OnCopiarTiposDocumentos() {
+    if (!ZTGetAppInfo() || !Conexao()) return;
+    CDlgCopiaBase dialogo(IDD_COPIAR_TIPOS, IDC_BASE_ORIGEM, ZTGetMainWnd());
+    if (dialogo.DoModal() != platform::IDOK) return;
+    CSilentConexaoGedSrv origem;
+    CSilentConexaoGedSrv destino;
+    AbreConexoesCopia(dialogo.GetOrigem().GetString(), origem, destino);
+    CopiaTipos(origem, destino);
+}
+
+void CTyporDoc::CopiaTipos(CConexaoGedSrv& origem, CConexaoGedSrv& destino) {
+    if (MostraResultadoCopia(TyporCopiaTipos(origem, destino), "Ocorreu erro ao realizar a c\xF3pia!")) OnAtualizar();
 }
 
 CQDTipDoc* CTyporDoc::GetTipoAtual() const { return CZTFCDadosClasseTempl<CQDTipDoc>::GetDados(GetRegistroAtual()); }

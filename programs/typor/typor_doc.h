@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+class CConexaoGedSrv;
 class CTyporTreeView;
 
 class CRegistroTipDoc final : public CZTRegistroClasse<platform::DWORD, CQDTipDoc> {
@@ -63,8 +64,15 @@ public:
     // Command 32777: asks, refuses a group, deletes the stored type through the server.
     void OnExcluir();
 
+    // Copies every type of `origem` into `destino` (the open company's), shows the result (a
+    // refused copy has shown its own box) and refreshes after a success.
+    void CopiaTipos(CConexaoGedSrv& origem, CConexaoGedSrv& destino);
+
 private:
     void MapeiaComandos();
+    // Command 32851: the copy dialog, then the copy from the chosen database through connections
+    // of its own for the session's user, which report nothing: the command shows each failure once.
+    void OnCopiarTiposDocumentos();
     // The parent code of a saved type's code: the root label counts as the empty code.
     [[nodiscard]] CZTString CodigoPai(const char* szCodigo) const;
 

@@ -71,4 +71,8 @@ constexpr platform::UINT IDC_REMOVER_CAMPO = 1023;
 constexpr platform::UINT IDC_SOBE_CAMPO = 1025;
 constexpr platform::UINT IDC_DESCE_CAMPO = 1026;
 
+// The copy dialog (dialog 112) and its list of company databases.
+constexpr platform::UINT IDD_COPIAR_TIPOS = 112;
+constexpr platform::UINT IDC_BASE_ORIGEM = 1029;
+
 }  // namespace typor

@@ -139,6 +139,19 @@ DialogTemplate PaginaDadosPesquisa() {
              Controle(ControlKind::PushButton, IDC_DESCE_CAMPO, "", {352, 72, 372, 88})}};
 }
 
+// The copy dialog: its checks and list are the shared copy dialog's; the template stays here so
+// that context help opens this program's help file.
+DialogTemplate CopiarTipos() {
+    DialogControl ok = Controle(ControlKind::PushButton, platform::IDOK, "OK", {165, 20, 215, 34});
+    ok.group = true;
+    ok.defaultButton = true;
+    DialogControl combo = Controle(ControlKind::ComboBox, IDC_BASE_ORIGEM, "", {7, 20, 158, 90});
+    combo.options = CBS_DROPDOWN;
+    return {"Copiar Tipos de Documentos Digitais", {"MS Sans Serif", 8}, {222, 58},
+            {Rotulo("Copiar cadastro de tipos de documentos da empresa:", {7, 7, 215, 15}), combo, ok,
+             Controle(ControlKind::PushButton, platform::IDCANCEL, "Cancelar", {165, 38, 215, 52})}};
+}
+
 }  // namespace
 
 void RegistraRecursos() {
@@ -173,6 +186,7 @@ void RegistraRecursos() {
     RegisterDialog(programa, IDD_TYPOR_FORM, Formulario());
     RegisterDialog(programa, IDD_PROCESSOS, PaginaProcessos());
     RegisterDialog(programa, IDD_DADOS_PESQUISA, PaginaDadosPesquisa());
+    RegisterDialog(programa, IDD_COPIAR_TIPOS, CopiarTipos());
 }
 
 }  // namespace typor

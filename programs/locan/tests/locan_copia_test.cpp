@@ -6,7 +6,6 @@
 // empty source is refused.
 #include "framework/application/zt_fc_acesso.h"
 #include "outside/empral/tests/escolha_janela_roteiro.h"
-#include "outside/kelvo-admin/admin_verbos.h"
 #include "outside/pendora/qd_app_info.h"
 #include "outside/pendora/qd_array_ponteiros.h"
 #include "platform/tests/support/child_processes.h"
@@ -16,20 +15,14 @@
 #include "platform/ui/command/cmd_ui.h"
 #include "platform/ui/control/combo_box.h"
 #include "platform/ui/tests/support/recorded_window_boxes.h"
-#include "platform/ui/tests/support/screenshot.h"
 #include "programs/common/main_frame.h"
+#include "programs/common/tests/copia_teste.h"
 #include "programs/locan/locan_app.h"
 #include "programs/locan/locan_doc.h"
 #include "programs/locan/tests/locan_demo_teste.h"
 #include "programs/locan/locan_ids.h"
-#include "server/idl/method_table.h"
-#include "server/idl/tests/support/recording_server.h"
 #include "server/tests/vaultis_demo_preparo.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QLabel>
-#include <QPainter>
 #include <QtTest>
 
 #include <algorithm>
@@ -49,23 +42,7 @@ namespace {
 constexpr char kSegunda[] = "SEGUNDA";
 constexpr char kTerceira[] = "TERCEIRA";
 
-// A failure with a system text (access denied), so that no message file is needed.
-constexpr HRESULT kFalhaGravacao = static_cast<HRESULT>(0x80070005);
-
 CConexaoGedSrv& Conexao() { return CQDAppInfo::GetInstance()->GetConexao(); }
-
-// Forwards every call of the recording server to `real`, method by method.
-template <std::uint32_t... I>
-HRESULT Repassa(IZTQD_Srv* real, std::uint32_t metodo, void* argumentos, std::integer_sequence<std::uint32_t, I...>) {
-    HRESULT hr = E_NOTIMPL;
-    static_cast<void>(
-        ((metodo == I + 1 ? (hr = std::apply([real](auto&... a) { return (real->*server::idl::MethodOf<I + 1>::kFunction)(a...); },
-                                             *static_cast<typename server::idl::MethodOf<I + 1>::Arguments*>(argumentos)),
-                             true)
-                          : false) ||
-         ...));
-    return hr;
-}
 
 // The codes and descriptions stored in a company, in code order.
 std::vector<std::string> Locais(CConexaoGedSrv& conexao) {
@@ -83,35 +60,6 @@ std::vector<std::string> Locais(CConexaoGedSrv& conexao) {
     return textos;
 }
 
-// The dialog's picture with its combo's list open over it: the list is a window of its own,
-// which a picture of the dialog alone leaves out.
-void SalvaComListaAberta(QWidget& dialogo) {
-    auto* combo = dialogo.findChild<QComboBox*>();
-    QVERIFY(combo);
-    combo->showPopup();
-    QWidget* lista = combo->view()->window();
-    const QPixmap fundo = dialogo.grab();
-    const QPixmap aberta = lista->grab();
-    const QPoint onde = dialogo.mapFromGlobal(lista->mapToGlobal(QPoint(0, 0)));
-    // A margin below the list, so that its frame shows whole.
-    QPixmap quadro(fundo.width(), std::max(fundo.height(), onde.y() + aberta.height() + 8));
-    quadro.fill(dialogo.palette().color(QPalette::Window));
-    QPainter pintor(&quadro);
-    pintor.drawPixmap(0, 0, fundo);
-    pintor.drawPixmap(onde, aberta);
-    pintor.end();
-    combo->hidePopup();
-    QLabel imagem;
-    imagem.setPixmap(quadro);
-    QVERIFY(kelvo::testing::SaveScreenshot(imagem, "locan", "copy", quadro.size()));
-}
-
-std::vector<std::string> Textos(const kelvo::testing::RecordedBoxes& caixas) {
-    std::vector<std::string> textos;
-    for (const auto& caixa : caixas.boxes) textos.push_back(caixa.text);
-    return textos;
-}
-
 }  // namespace
 
 class LocanCopiaTest : public QObject {
@@ -121,26 +69,13 @@ class LocanCopiaTest : public QObject {
     std::unique_ptr<CLocanApp> app_;
     CLocanDoc* documento_ = nullptr;
 
-    // A connection of the session's user to `empresa`.
-    static void Abre(CConexaoGedSrv& conexao, const char* empresa) {
-        QCOMPARE(conexao.Inicializa(empresa, kelvo::setup::kDemoUser, ZTGetAppInfo()->GetNumeroSecao()), S_OK);
-    }
-
-    static void CriaEmpresa(const char* empresa, const char* nome, const std::string& pasta) {
-        QCOMPARE(kelvo::admin::EditaEmpresa(empresa, {.nome = nome, .pastaDados = pasta}), std::string());
-        QCOMPARE(kelvo::admin::EditaUsuario(empresa, kelvo::setup::kDemoUser,
-                                            {.nome = kelvo::setup::kDemoUserName, .supervisor = true, .filiais = std::vector<int>{1}}),
-                 std::string());
-        QCOMPARE(kelvo::admin::EditaFilial(empresa, 1, {.nome = "Matriz"}), std::string());
-    }
-
 private slots:
     void initTestCase() {
         ambiente_ = std::make_unique<kelvo::testing::TestEnvironment>();
         const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_, KELVO_MODULOS);
         QVERIFY2(falha.empty(), falha.c_str());
-        CriaEmpresa(kSegunda, "Andrade & Filhos Ferragens Ltda", ambiente_->Path("data"));
-        CriaEmpresa(kTerceira, "Oliveira Cont\xE1" "bil Ltda", ambiente_->Path("data"));
+        copia_testing::CriaEmpresa(kSegunda, "Andrade & Filhos Ferragens Ltda", ambiente_->Path("data"));
+        copia_testing::CriaEmpresa(kTerceira, "Oliveira Cont\xE1" "bil Ltda", ambiente_->Path("data"));
         locan_testing::AbreLocanNaDemo(app_, documento_);
         QVERIFY(documento_);
         for (const auto& [codigo, descricao, titulo] :
@@ -185,7 +120,7 @@ private slots:
                 listadas.emplace_back(texto.GetString());
             }
             combo->SetWindowText(kSegunda);
-            SalvaComListaAberta(*dialogo.GetWidget());
+            copia_testing::SalvaComListaAberta(*dialogo.GetWidget(), "locan");
             combo->SetWindowText(kelvo::setup::kDemoCompany);
             dialogo.SendMessage(WM_COMMAND, IDOK);
             combo->SetWindowText("");
@@ -200,7 +135,7 @@ private slots:
         QCOMPARE(listadas, (std::vector<std::string>{kelvo::setup::kDemoCompany, kSegunda, kTerceira}));
         QVERIFY(abertoAposRecusas);
         QVERIFY(ajudaTratada);
-        QCOMPARE(Textos(caixas), (std::vector<std::string>{"Bases de dados origem e destino devem ser diferentes.",
+        QCOMPARE(copia_testing::Textos(caixas), (std::vector<std::string>{"Bases de dados origem e destino devem ser diferentes.",
                                                             "Base de dados deve ser selecionada."}));
     }
 
@@ -210,25 +145,19 @@ private slots:
         kelvo::testing::RecordedWindowBoxes caixas;
         CSilentConexaoGedSrv origem;
         CSilentConexaoGedSrv real;
-        Abre(origem, kelvo::setup::kDemoCompany);
-        Abre(real, kSegunda);
-        server::idl::testing::RecordingServer falha;
-        int gravacoes = 0;
-        falha.handler = [&](std::uint32_t metodo, void* argumentos) {
-            if (metodo == 7 && ++gravacoes == 3) return kFalhaGravacao;
-            return Repassa(real.GetInterface(), metodo, argumentos,
-                           std::make_integer_sequence<std::uint32_t, server::idl::kMethodCount>{});
-        };
+        copia_testing::Abre(origem, kelvo::setup::kDemoCompany);
+        copia_testing::Abre(real, kSegunda);
+        copia_testing::DestinoFalhando falha(real, 7, 3);
         CSilentConexaoGedSrv destino;
-        destino.SetInterface(&falha);
+        destino.SetInterface(falha.Interface());
         documento_->CopiaLocais(origem, destino);
         destino.SetInterface(nullptr);
-        QCOMPARE(Textos(caixas), std::vector<std::string>{"Ocorreu erro ao realizar a c\xF3pia."});
+        QCOMPARE(copia_testing::Textos(caixas), std::vector<std::string>{"Ocorreu erro ao realizar a c\xF3pia."});
         QCOMPARE(Locais(real), (std::vector<std::string>{"1 Arquivo Central T 0", "1.001 Arquivo Central \x96 Sala 2 T 0"}));
 
         caixas.boxes.clear();
         documento_->CopiaLocais(origem, real);
-        QCOMPARE(Textos(caixas), std::vector<std::string>{"Esta base j\xE1 possui locais de arquivamento cadastrados."});
+        QCOMPARE(copia_testing::Textos(caixas), std::vector<std::string>{"Esta base j\xE1 possui locais de arquivamento cadastrados."});
         QCOMPARE(Locais(real).size(), std::size_t{2});
     }
 
@@ -237,11 +166,11 @@ private slots:
         kelvo::testing::RecordedWindowBoxes caixas;
         CSilentConexaoGedSrv origem;
         CSilentConexaoGedSrv destino;
-        Abre(origem, kTerceira);
-        Abre(destino, kSegunda);
+        copia_testing::Abre(origem, kTerceira);
+        copia_testing::Abre(destino, kSegunda);
         const std::vector<std::string> antes = Locais(destino);
         documento_->CopiaLocais(origem, destino);
-        QCOMPARE(Textos(caixas),
+        QCOMPARE(copia_testing::Textos(caixas),
                  std::vector<std::string>{"A base de dados selecionada n\xE3o possui locais de arquivamento cadastrados."});
         QCOMPARE(Locais(destino), antes);
     }
@@ -251,10 +180,10 @@ private slots:
         kelvo::testing::RecordedWindowBoxes caixas;
         CSilentConexaoGedSrv origem;
         CSilentConexaoGedSrv destino;
-        Abre(origem, kelvo::setup::kDemoCompany);
-        Abre(destino, kTerceira);
+        copia_testing::Abre(origem, kelvo::setup::kDemoCompany);
+        copia_testing::Abre(destino, kTerceira);
         documento_->CopiaLocais(origem, destino);
-        QCOMPARE(Textos(caixas), std::vector<std::string>{"A c\xF3pia foi realizada com sucesso."});
+        QCOMPARE(copia_testing::Textos(caixas), std::vector<std::string>{"A c\xF3pia foi realizada com sucesso."});
         QCOMPARE(Locais(origem).back(), std::string("1.001.002 Estante 4 \x96 Folha de Pagamento A 2"));
         QCOMPARE(Locais(destino), (std::vector<std::string>{"1 Arquivo Central T 0", "1.001 Arquivo Central \x96 Sala 2 T 0",
                                                             "1.001.001 Estante 3 \x96 Contratos de Clientes A 0",
@@ -271,7 +200,7 @@ private slots:
             dialogo.SendMessage(WM_COMMAND, IDOK);
         });
         app_->m_pMainWnd->SendMessage(WM_COMMAND, ID_COPIAR);
-        QCOMPARE(Textos(caixas), std::vector<std::string>{"Esta base j\xE1 possui locais de arquivamento cadastrados."});
+        QCOMPARE(copia_testing::Textos(caixas), std::vector<std::string>{"Esta base j\xE1 possui locais de arquivamento cadastrados."});
         QCOMPARE(Locais(Conexao()), antes);
     }
 };
