@@ -166,7 +166,7 @@ private slots:
 
     // Texts longer than the edits' typing limits show and read back whole.
     void longStoredTextsStayWhole() {
-        const std::string longa = "Estante 12 \x96 Contratos de Clientes Pessoa Jur\xEDdica \x96 2019 a 2024 A";
+        const std::string longa = "Estante 12 \x96 Contratos de Clientes Pessoa Jur\xED" "dica \x96 2019 a 2024.";
         QCOMPARE(longa.size(), std::size_t{65});
         QVERIFY(Grava("1.001.008", longa.c_str(), false));
         Gravado("1.001.008");
