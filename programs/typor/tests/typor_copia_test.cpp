@@ -1,9 +1,11 @@
 // The copy of document types from another company database, in this process against the real
 // Vaultis and the real list of company databases (kelvo-modulos): the dialog refuses the open
 // company; a copy into an empty company stores every type in code order without users, keeping
-// its processes and search fields; a company whose only type is restricted to another user holds
-// types, so the copy is refused; a store failing halfway shows the error once and keeps what was
-// stored.
+// its processes and search fields; a source of groups alone copies its groups; a company whose only
+// type is deleted is empty, but one whose only type is restricted to another user holds types, so
+// the copy is refused; a store failing halfway shows the error once, keeps what was stored and
+// refuses a second copy; a source company that does not know the user shows the error once and
+// writes nothing.
 #include "framework/application/zt_fc_acesso.h"
 #include "outside/empral/tests/escolha_janela_roteiro.h"
 #include "outside/pendora/qd_app_info.h"
@@ -38,10 +40,16 @@ namespace {
 
 // Companies of the test beside the demo one: empty, then one holding a single type restricted to
 // another user (where the demo's user is no supervisor, so that type is hidden from him), then
-// the target of the failing copy.
+// the target of the failing copy, a source of groups alone and an empty target for it, one whose
+// only type is deleted, one without the demo's user and an empty target for it.
 constexpr char kSegunda[] = "SEGUNDA";
 constexpr char kTerceira[] = "TERCEIRA";
 constexpr char kQuarta[] = "QUARTA";
+constexpr char kQuinta[] = "QUINTA";
+constexpr char kSexta[] = "SEXTA";
+constexpr char kSetima[] = "SETIMA";
+constexpr char kOitava[] = "OITAVA";
+constexpr char kNona[] = "NONA";
 constexpr std::uint16_t kOutroUsuario = 9;
 // The store of a type, in the server's method table.
 constexpr std::uint32_t kMetodoGravaTipDoc = 15;
@@ -122,6 +130,19 @@ class TyporCopiaTest : public QObject {
     std::unique_ptr<CTyporApp> app_;
     CTyporDoc* documento_ = nullptr;
 
+    // Copies the types of `empresaOrigem` into `empresaDestino` through the document, answering
+    // the texts of the boxes shown and the destination's types afterwards.
+    std::pair<std::vector<std::string>, std::vector<std::string>> Copia(const char* empresaOrigem, const char* empresaDestino) {
+        kelvo::testing::RecordedWindowBoxes caixas;
+        CSilentConexaoGedSrv origem;
+        CSilentConexaoGedSrv destino;
+        // A company that does not know the user refuses the connection: the copy meets it.
+        (void)origem.Inicializa(empresaOrigem, kelvo::setup::kDemoUser, ZTGetAppInfo()->GetNumeroSecao());
+        copia_testing::Abre(destino, empresaDestino);
+        documento_->CopiaTipos(origem, destino);
+        return {copia_testing::Textos(caixas), Tipos(destino)};
+    }
+
 private slots:
     void initTestCase() {
         ambiente_ = std::make_unique<kelvo::testing::TestEnvironment>();
@@ -130,6 +151,16 @@ private slots:
         copia_testing::CriaEmpresa(kSegunda, "Andrade & Filhos Ferragens Ltda", ambiente_->Path("data"));
         copia_testing::CriaEmpresa(kTerceira, "Oliveira Cont\xE1" "bil Ltda", ambiente_->Path("data"), false);
         copia_testing::CriaEmpresa(kQuarta, "Souza Transportes Ltda", ambiente_->Path("data"));
+        copia_testing::CriaEmpresa(kQuinta, "Pereira Advogados Associados", ambiente_->Path("data"));
+        copia_testing::CriaEmpresa(kSexta, "Lima Com\xE9rcio de Alimentos Ltda", ambiente_->Path("data"));
+        copia_testing::CriaEmpresa(kSetima, "Costa Engenharia Ltda", ambiente_->Path("data"));
+        copia_testing::CriaEmpresa(kNona, "Ribeiro Papelaria Ltda", ambiente_->Path("data"));
+        // A company whose only user is another one: the demo's user is unknown there.
+        QCOMPARE(kelvo::admin::EditaEmpresa(kOitava, {.nome = "Martins Im\xF3veis Ltda", .pastaDados = ambiente_->Path("data")}),
+                 std::string());
+        QCOMPARE(kelvo::admin::EditaUsuario(kOitava, kOutroUsuario, {.nome = "Jo\xE3o Martins", .supervisor = true, .filiais = std::vector<int>{1}}),
+                 std::string());
+        QCOMPARE(kelvo::admin::EditaFilial(kOitava, 1, {.nome = "Matriz"}), std::string());
         app_ = std::make_unique<CTyporApp>();
         empral_testing::EscolheNoProximoDialogo(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUserName,
                                                 AnsiFromUtf8(kelvo::setup::kDemoBranchName));
@@ -149,6 +180,16 @@ private slots:
         CSilentConexaoGedSrv terceira;
         copia_testing::Abre(terceira, kTerceira);
         GravaTipo(terceira, "05.01", "Recibos de Aluguel", false, {kOutroUsuario});
+        CSilentConexaoGedSrv quinta;
+        copia_testing::Abre(quinta, kQuinta);
+        GravaTipo(quinta, "01", "Contratos", true);
+        GravaTipo(quinta, "02", "Notas Fiscais de Entrada", true);
+        CSilentConexaoGedSrv setima;
+        copia_testing::Abre(setima, kSetima);
+        GravaTipo(setima, "07.01", "Recibos de Aluguel", false);
+        const std::uint32_t excluido = setima.ExisteTipDoc("07.01");
+        QVERIFY(excluido != 0);
+        QCOMPARE(setima.ExcluiTipDoc(excluido), S_OK);
     }
 
     void cleanupTestCase() {
@@ -181,7 +222,8 @@ private slots:
             dialogo.SendMessage(WM_COMMAND, IDCANCEL);
         });
         app_->m_pMainWnd->SendMessage(WM_COMMAND, ID_COPIAR_TIPOS);
-        QCOMPARE(listadas, (std::vector<std::string>{kelvo::setup::kDemoCompany, kQuarta, kSegunda, kTerceira}));
+        QCOMPARE(listadas, (std::vector<std::string>{kelvo::setup::kDemoCompany, kNona, kOitava, kQuarta, kQuinta, kSegunda,
+                                                     kSetima, kSexta, kTerceira}));
         QVERIFY(abertoAposRecusa);
         QCOMPARE(copia_testing::Textos(caixas), std::vector<std::string>{"Bases de dados origem e destino devem ser diferentes."});
     }
@@ -213,6 +255,31 @@ private slots:
         destino.SetInterface(nullptr);
         QCOMPARE(copia_testing::Textos(caixas), std::vector<std::string>{"Ocorreu erro ao realizar a c\xF3pia!"});
         QCOMPARE(Tipos(real), (std::vector<std::string>{kCopiados[0], kCopiados[1]}));
+        // What was stored makes the company hold types: a second copy is refused.
+        const auto [textos, tipos] = Copia(kelvo::setup::kDemoCompany, kQuarta);
+        QCOMPARE(textos, std::vector<std::string>{"Esta base j\xE1 possui tipos de documentos digitais cadastrados."});
+        QCOMPARE(tipos, (std::vector<std::string>{kCopiados[0], kCopiados[1]}));
+    }
+
+    // A source holding groups alone has types to copy: its groups are stored.
+    void aSourceOfGroupsAloneCopiesTheGroups() {
+        const auto [textos, tipos] = Copia(kQuinta, kSexta);
+        QCOMPARE(textos, std::vector<std::string>{"A c\xF3pia foi realizada com sucesso."});
+        QCOMPARE(tipos, (std::vector<std::string>{kCopiados[0], kCopiados[3]}));
+    }
+
+    // A company whose only type is deleted is empty: the copy goes ahead.
+    void aDestinationWithOnlyADeletedTypeIsEmpty() {
+        const auto [textos, tipos] = Copia(kelvo::setup::kDemoCompany, kSetima);
+        QCOMPARE(textos, std::vector<std::string>{"A c\xF3pia foi realizada com sucesso."});
+        QCOMPARE(tipos, kCopiados);
+    }
+
+    // A source company that does not know the user: the error once, nothing written.
+    void anUnknownUserInTheSourceWritesNothing() {
+        const auto [textos, tipos] = Copia(kOitava, kNona);
+        QCOMPARE(textos, std::vector<std::string>{"Ocorreu erro ao realizar a c\xF3pia!"});
+        QCOMPARE(tipos, std::vector<std::string>{});
     }
 
     // Into an empty company every type is stored in code order, without users, with its
