@@ -5,8 +5,9 @@
 // type is deleted is empty, but one whose only type is restricted to another user holds types, so
 // the copy is refused; a store failing halfway shows the error once, keeps what was stored and
 // refuses a second copy; a source company that does not know the user shows the error once and
-// writes nothing.
+// writes nothing; run as user 7 on branch 1, the source is read with user 7's visibility.
 #include "framework/application/zt_fc_acesso.h"
+#include "outside/conexo/conexo_direitos.h"
 #include "outside/empral/tests/escolha_janela_roteiro.h"
 #include "outside/pendora/qd_app_info.h"
 #include "outside/pendora/qd_array_ponteiros.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/box/next_dialog.h"
 #include "platform/ui/control/combo_box.h"
 #include "platform/ui/tests/support/recorded_window_boxes.h"
+#include "programs/common/copia_registros.h"
 #include "programs/common/main_frame.h"
 #include "programs/common/tests/copia_teste.h"
 #include "programs/typor/typor_app.h"
@@ -51,6 +53,10 @@ constexpr char kSetima[] = "SETIMA";
 constexpr char kOitava[] = "OITAVA";
 constexpr char kNona[] = "NONA";
 constexpr std::uint16_t kOutroUsuario = 9;
+// A source and an empty destination where user 7, no supervisor, works on branch 1.
+constexpr char kOrigemUsuario7[] = "USUARIO7";
+constexpr char kDestinoUsuario7[] = "VAZIA7";
+constexpr std::uint16_t kUsuario7 = 7;
 // The store of a type, in the server's method table.
 constexpr std::uint32_t kMetodoGravaTipDoc = 15;
 
@@ -184,6 +190,18 @@ private slots:
         copia_testing::Abre(quinta, kQuinta);
         GravaTipo(quinta, "01", "Contratos", true);
         GravaTipo(quinta, "02", "Notas Fiscais de Entrada", true);
+        for (const char* empresa : {kOrigemUsuario7, kDestinoUsuario7, kelvo::setup::kDemoCompany}) {
+            if (std::strcmp(empresa, kelvo::setup::kDemoCompany) != 0)
+                copia_testing::CriaEmpresa(empresa, "Almeida Seguros Ltda", ambiente_->Path("data"));
+            QCOMPARE(kelvo::admin::EditaUsuario(empresa, kUsuario7, {.nome = "Ana Almeida", .supervisor = false, .filiais = std::vector<int>{1}}),
+                     std::string());
+            QCOMPARE(ConexoGravaDireitos(empresa, kUsuario7, {{kModuloGed, kAcessoPrograma}, {kModuloGed, kDireitoIncluir}}), S_OK);
+        }
+        CSilentConexaoGedSrv usuario7;
+        copia_testing::Abre(usuario7, kOrigemUsuario7);
+        GravaTipo(usuario7, "03", "Ap\xF3lices", true);
+        GravaTipo(usuario7, "03.01", "Ap\xF3lices de Ana", false, {kUsuario7});
+        GravaTipo(usuario7, "03.02", "Ap\xF3lices do Supervisor", false, {kelvo::setup::kDemoUser});
         CSilentConexaoGedSrv setima;
         copia_testing::Abre(setima, kSetima);
         GravaTipo(setima, "07.01", "Recibos de Aluguel", false);
@@ -223,7 +241,8 @@ private slots:
         });
         app_->m_pMainWnd->SendMessage(WM_COMMAND, ID_COPIAR_TIPOS);
         QCOMPARE(listadas, (std::vector<std::string>{kelvo::setup::kDemoCompany, kNona, kOitava, kQuarta, kQuinta, kSegunda,
-                                                     kSetima, kSexta, kTerceira}));
+                                                     kSetima, kSexta, kTerceira, kOrigemUsuario7,
+                                                     kDestinoUsuario7}));
         QVERIFY(abertoAposRecusa);
         QCOMPARE(copia_testing::Textos(caixas), std::vector<std::string>{"Bases de dados origem e destino devem ser diferentes."});
     }
@@ -273,6 +292,25 @@ private slots:
         const auto [textos, tipos] = Copia(kelvo::setup::kDemoCompany, kSetima);
         QCOMPARE(textos, std::vector<std::string>{"A c\xF3pia foi realizada com sucesso."});
         QCOMPARE(tipos, kCopiados);
+    }
+
+    // The running session's user made 7 on branch 1: the copy opens the source as user 7 (not as
+    // the branch's number, user 1, a supervisor there), so his type is copied and the one
+    // restricted to user 1 is left out. The destination is an empty company, the demo one holding
+    // types.
+    void userSevenOnBranchOneCopiesOnlyWhatHeMaySee() {
+        QCOMPARE(ZTGetAppInfo()->GetFilial(), kelvo::setup::kDemoBranch);
+        QCOMPARE(CQDAppInfo::GetInstance()->LeUsuario(kelvo::setup::kDemoCompany, kUsuario7), S_OK);
+        kelvo::testing::RecordedWindowBoxes caixas;
+        CSilentConexaoGedSrv origem;
+        CSilentConexaoGedSrv demo;
+        AbreConexoesCopia(kOrigemUsuario7, origem, demo);
+        QCOMPARE(CQDAppInfo::GetInstance()->LeUsuario(kelvo::setup::kDemoCompany, kelvo::setup::kDemoUser), S_OK);
+        CSilentConexaoGedSrv destino;
+        QCOMPARE(destino.Inicializa(kDestinoUsuario7, kUsuario7, ZTGetAppInfo()->GetNumeroSecao()), S_OK);
+        documento_->CopiaTipos(origem, destino);
+        QCOMPARE(copia_testing::Textos(caixas), std::vector<std::string>{"A c\xF3pia foi realizada com sucesso."});
+        QCOMPARE(Tipos(destino), (std::vector<std::string>{"03 Ap\xF3lices G u0", "03.01 Ap\xF3lices de Ana A u0 p3 c12:CPF/CNPJ do cliente:1"}));
     }
 
     // A source company that does not know the user: the error once, nothing written.

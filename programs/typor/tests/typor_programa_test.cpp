@@ -1,7 +1,8 @@
 // The Typor executable end to end, against the real Vaultis on the demo company: the launcher
-// starts it on the company and session this process opened (no company choice), its list shows
-// every stored analytic type, and a type typed into its form and saved with OK is listed and
-// stored. The run is driven by the test script; a step that does not hold ends the program with
+// starts it on the company and session this process opened (no company choice); its copy command
+// brings a second company's types into the empty demo company, without users, and shows the
+// groups in its tree; its list shows every stored analytic type, and a type typed into its form
+// and saved with OK is listed and stored. The run is driven by the test script; a step that does not hold ends the program with
 // a failure, which the test sees as its exit code.
 #include "framework/app/zt_kelvo_app_info.h"
 #include "framework/application/zt_fc_acesso.h"
@@ -11,7 +12,9 @@
 #include "outside/pendora/qd_app_info.h"
 #include "outside/pendora/ui/qd_common_doc.h"
 #include "outside/pendora/ui/tests/demo_no_processo.h"
+#include "platform/com/task_allocator.h"
 #include "platform/tests/support/child_processes.h"
+#include "programs/common/tests/copia_teste.h"
 #include "platform/tests/support/test_environment.h"
 #include "platform/text/codepage.h"
 #include "platform/ui/box/next_dialog.h"
@@ -41,14 +44,25 @@ namespace fs = std::filesystem;
 // The list's grid and the form: the two panes of the splitter in the first splitter's right pane.
 const std::string kGrid = "0xE901/0xE900/1";
 const std::string kForm = "0xE901/0xE910";
+// The code tree, in the first splitter's left pane.
+const std::string kTree = "0xE900/1";
 
-void GravaTipo(const char* codigo, const char* nome, bool grupo) {
+// The second company, whose types the copy brings into the demo one.
+constexpr char kSegunda[] = "SEGUNDA";
+
+void GravaTipo(CConexaoGedSrv& conexao, const char* codigo, const char* nome, bool grupo,
+               std::uint16_t usuario = 0) {
     CQDTipDoc tipo;
     std::strncpy(tipo->szCodigo, codigo, sizeof tipo->szCodigo - 1);
     std::strncpy(tipo->szNome, nome, sizeof tipo->szNome - 1);
     tipo->dwFlags = grupo ? 1 : 0;
+    if (usuario != 0) {
+        tipo->pUsuarios = static_cast<std::uint16_t*>(CoTaskMemAlloc(sizeof(std::uint16_t)));
+        tipo->pUsuarios[0] = usuario;
+        tipo->nQtdUsuarios = 1;
+    }
     std::uint32_t posicao = 0;
-    QCOMPARE(CQDAppInfo::GetInstance()->GetConexao().GravaTipDoc(&posicao, tipo), S_OK);
+    QCOMPARE(conexao.GravaTipDoc(&posicao, tipo), S_OK);
 }
 
 }  // namespace
@@ -67,21 +81,48 @@ class TyporProgramaTest : public QObject {
 private slots:
     void initTestCase() {
         ambiente_ = std::make_unique<kelvo::testing::TestEnvironment>();
-        const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_);
+        const std::string falha = kelvo::testing::PreparaVaultisDemoOuFalha(*ambiente_, KELVO_MODULOS);
         QVERIFY2(falha.empty(), falha.c_str());
         QCOMPARE(kelvo::testing::RegistraPastaProgramas(TYPOR_DIR), DWORD{0});
         // This process opens DEMO through the company dialog, as a program the user started.
         pendora_testing::AbreDemoNoProcesso(app_);
         if (QTest::currentTestFailed()) return;
-        GravaTipo("01", "Contratos", true);
-        GravaTipo("01.01", "Contratos de Presta\xE7\xE3o de Servi\xE7os", false);
-        GravaTipo("02", "Notas Fiscais de Entrada", true);
-        GravaTipo("02.01", "NF-e de Mercadorias", false);
+        // The demo company stays empty of types, so that the copy goes ahead; the types are the
+        // second company's, one restricted to the demo user.
+        copia_testing::CriaEmpresa(kSegunda, "Andrade & Filhos Ferragens Ltda", ambiente_->Path("data"));
+        CConexaoGedSrv segunda;
+        copia_testing::Abre(segunda, kSegunda);
+        GravaTipo(segunda, "01", "Contratos", true);
+        GravaTipo(segunda, "01.01", "Contratos de Presta\xE7\xE3o de Servi\xE7os", false, kelvo::setup::kDemoUser);
+        GravaTipo(segunda, "02", "Notas Fiscais de Entrada", true);
+        GravaTipo(segunda, "02.01", "NF-e de Mercadorias", false);
     }
 
     void cleanupTestCase() {
         pendora_testing::FechaDemoNoProcesso(app_);
         ambiente_.reset();
+    }
+
+    // First, while the demo company holds no types: Typor's copy command with the second company
+    // chosen in its dialog brings the groups into its tree, and the demo company holds the
+    // second's types without users. The next case works on what was copied.
+    void typorCopiesTheSecondCompanysTypesEndToEnd() {
+        Executa("wait 101\n"
+                "dialog 112 ok select 1029 text " + std::string(kSegunda) + "\n"
+                "box ok\n"
+                "command 32851\n"
+                "wait 112\n"
+                "expect " + kTree + " text 01    Contratos\n"
+                "expect " + kTree + " text 02    Notas Fiscais de Entrada\n"
+                "end\n");
+        if (QTest::currentTestFailed()) return;
+        CConexaoGedSrv conexao;
+        copia_testing::Abre(conexao, kelvo::setup::kDemoCompany);
+        for (const char* codigo : {"01", "01.01", "02", "02.01"}) {
+            CQDTipDoc tipo;
+            QVERIFY2(conexao.ExisteTipDoc(codigo, 0x22, &tipo) != 0, codigo);
+            QCOMPARE(tipo->nQtdUsuarios, std::uint32_t{0});
+        }
     }
 
     // Typor opens the demo company with no choice, lists both analytic types, and a new analytic
